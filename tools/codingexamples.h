@@ -1,0 +1,8 @@
+#pragma once
+
+class QPainter;
+class QRect;
+
+// Three examples one above the other, each an object, an arrow and its binary code:
+// a black-and-orange picture, the letters А, Б, В and the number 254.
+void drawCodingExamples(QPainter &painter, const QRect &area);

@@ -1,0 +1,62 @@
+// Draws every picture of the trainer and writes it into the project tree.
+// Run by hand after a drawing changes: picturegen <project-root>
+
+#include "illustration.h"
+#include "lettercodetable.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QTextStream>
+
+namespace
+{
+
+struct Picture {
+    const char *path; // relative to the project root
+    QImage (*draw)();
+};
+
+const Picture pictures[] = {
+    {"pictures/illustration.jpg", drawIllustration},
+    {"pictures/letter-codes.png", drawLetterCodeTable},
+};
+
+constexpr int jpegQuality = 92;
+
+// Returns an empty string on success, otherwise what went wrong.
+QString save(const QImage &image, const QString &filePath)
+{
+    if (!QDir().mkpath(QFileInfo(filePath).absolutePath()))
+        return QStringLiteral("cannot create the folder of %1").arg(filePath);
+    QImageWriter writer(filePath);
+    if (QFileInfo(filePath).suffix() == u"jpg")
+        writer.setQuality(jpegQuality);
+    if (!writer.write(image))
+        return QStringLiteral("cannot write %1: %2").arg(filePath, writer.errorString());
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication application(argc, argv); // text rendering needs the font database
+    QTextStream errors(stderr);
+    const QStringList arguments = QGuiApplication::arguments();
+    if (arguments.size() != 2) {
+        errors << "usage: picturegen <project-root>\n";
+        return 2;
+    }
+
+    const QDir root(arguments.at(1));
+    for (const Picture &picture : pictures) {
+        const QString error = save(picture.draw(), root.filePath(QString::fromUtf8(picture.path)));
+        if (!error.isEmpty()) {
+            errors << "picturegen: " << error << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
