@@ -1,0 +1,68 @@
+#include "application.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QWidget>
+
+TApplication *Application = nullptr;
+
+TApplication::TApplication()
+{
+    Q_ASSERT(!Application);
+    Application = this;
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+TApplication::~TApplication()
+{
+    for (auto destroy = destroyers.rbegin(); destroy != destroyers.rend(); ++destroy)
+        (*destroy)();
+    Application = nullptr;
+}
+
+void TApplication::adopt(QWidget *form, std::function<void()> destroy)
+{
+    if (!mainForm) {
+        mainForm = form;
+        mainForm->installEventFilter(this);
+    }
+    destroyers.push_back(std::move(destroy));
+}
+
+int TApplication::Run()
+{
+    if (terminated || !mainForm)
+        return 1;
+    mainForm->show();
+    running = true;
+    const int result = QApplication::exec();
+    running = false;
+    return result;
+}
+
+void TApplication::Terminate()
+{
+    terminated = true;
+    for (QEventLoop *loop : std::as_const(modalLoops))
+        loop->exit(1);
+    if (running)
+        QApplication::exit(1);
+}
+
+void TApplication::enterModalLoop(QEventLoop *loop)
+{
+    modalLoops.append(loop);
+}
+
+void TApplication::leaveModalLoop(QEventLoop *loop)
+{
+    modalLoops.removeOne(loop);
+}
+
+bool TApplication::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == mainForm && event->type() == QEvent::Close && running)
+        QApplication::quit();
+    return QObject::eventFilter(watched, event);
+}

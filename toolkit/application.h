@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+#include <functional>
+#include <vector>
+
+class QEventLoop;
+class QWidget;
+
+// The program's windows and its event loop. Windows are created hidden, in order; the
+// first becomes the main window, whose closing ends the program. The windows live until
+// this object is destroyed, which destroys them in the reverse order of creation.
+class TApplication : public QObject
+{
+public:
+    TApplication();
+    ~TApplication() override;
+
+    template <class Form> void CreateForm(Form *&instance)
+    {
+        instance = new Form;
+        adopt(instance, [&instance] {
+            delete instance;
+            instance = nullptr;
+        });
+    }
+
+    QWidget *MainForm() const { return mainForm; }
+
+    // Shows the main window and runs the event loop until the main window is closed.
+    int Run();
+
+    // Ends the program: every modal loop and the main loop stop.
+    void Terminate();
+    bool Terminated() const { return terminated; }
+
+    // Modal windows register their nested loop so that Terminate can end it.
+    void enterModalLoop(QEventLoop *loop);
+    void leaveModalLoop(QEventLoop *loop);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void adopt(QWidget *form, std::function<void()> destroy);
+
+    QWidget *mainForm = nullptr;
+    std::vector<std::function<void()>> destroyers;
+    QList<QEventLoop *> modalLoops;
+    bool running = false;
+    bool terminated = false;
+};
+
+// The one application object of the program, while it exists.
+extern TApplication *Application;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "guard.h"
+
+#include <QPushButton>
+
+// A push button that is never a default button, so Enter in an edit presses nothing.
+class TButton : public QPushButton
+{
+public:
+    TButton(QWidget *parent, const char *name, const QRect &geometry, const QString &caption);
+
+    // Runs the form's handler, inside the error guard, on every click.
+    template <class Form> void setOnClick(Form *form, void (Form::*handler)())
+    {
+        connect(this, &QPushButton::clicked, form,
+                [form, handler] { runGuarded([form, handler] { (form->*handler)(); }); });
+    }
+};

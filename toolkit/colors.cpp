@@ -1,0 +1,15 @@
+#include "colors.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+QColor clInfoBk()
+{
+    const QColor tooltip = QGuiApplication::palette().color(QPalette::ToolTipBase);
+    return tooltip.isValid() ? tooltip : QColor(255, 255, 225);
+}
+
+QColor clBackground()
+{
+    return QColor(0, 64, 128);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QColor>
+
+// The colours the windows are designed with. Two of them are system colours:
+// they follow the platform where it has such a colour.
+inline const QColor clBlue{0, 0, 255};
+inline const QColor clRed{255, 0, 0};
+inline const QColor clGreen{0, 128, 0};
+inline const QColor clMaroon{128, 0, 0};
+inline const QColor clWhite{255, 255, 255};
+inline const QColor clBlack{0, 0, 0};
+
+// Tooltip background: the background of every window.
+QColor clInfoBk();
+// Desktop background. Qt does not report it, so a fixed dark blue stands in.
+QColor clBackground();

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+// Names a control after its design name (so it can be found with findChild) and puts it
+// at its designed place in its window's client area.
+void placeControl(QWidget *control, const char *name, const QRect &geometry);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QLineEdit>
+
+// A single-line edit that starts empty; its text is read as typed.
+class TEdit : public QLineEdit
+{
+public:
+    TEdit(QWidget *parent, const char *name, const QRect &geometry);
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+// A failure raised inside an event handler, with a message a teacher can act on.
+// The handler's guard catches it and shows the message in the error box.
+class Failure : public std::runtime_error
+{
+public:
+    explicit Failure(const QString &message);
+
+    QString message() const { return text; }
+
+private:
+    QString text;
+};

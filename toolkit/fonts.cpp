@@ -1,0 +1,10 @@
+#include "fonts.h"
+
+QFont arialFont(int pixelSize, FontStyle style)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    font.setBold(style != FontStyle::Regular);
+    font.setItalic(style == FontStyle::BoldItalic);
+    return font;
+}

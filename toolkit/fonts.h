@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QFont>
+
+enum class FontStyle { Regular, Bold, BoldItalic };
+
+// Arial at a character height in pixels; Liberation Sans stands in where Arial is missing.
+QFont arialFont(int pixelSize, FontStyle style = FontStyle::Regular);

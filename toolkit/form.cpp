@@ -1,0 +1,45 @@
+#include "form.h"
+
+#include "application.h"
+#include "guard.h"
+#include "windowdesign.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+
+TForm::TForm(const QString &caption, const QRect &clientArea) : QWidget(nullptr, Qt::Window)
+{
+    applyWindowDesign(this, caption, clientArea);
+    setWindowModality(Qt::ApplicationModal);
+}
+
+bool TForm::Open()
+{
+    show();
+    raise();
+    activateWindow();
+    // FormActivate is called here and nowhere else: Qt's own show and activation events
+    // also come on restore from minimise and on every switch back to the window.
+    return runGuarded([this] { FormActivate(); }, [this] { hide(); });
+}
+
+int TForm::ShowModal()
+{
+    if (!Open())
+        return 0;
+    QEventLoop loop;
+    modalLoop = &loop;
+    Application->enterModalLoop(&loop);
+    loop.exec(QEventLoop::DialogExec);
+    Application->leaveModalLoop(&loop);
+    modalLoop = nullptr;
+    hide();
+    return 0;
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (modalLoop)
+        modalLoop->quit();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+
+class QEventLoop;
+
+// A secondary window opened with ShowModal. Its activation handler runs exactly once per
+// opening, after the window is shown and before any input; closing the window only hides
+// it, and it keeps everything its controls show.
+class TForm : public QWidget
+{
+public:
+    TForm(const QString &caption, const QRect &clientArea);
+
+    // Shows the window modally, runs FormActivate, then waits until the window is closed.
+    // A failure in FormActivate abandons the opening: the window is hidden before the
+    // error is shown. The result means nothing and is kept for the callers' sake.
+    int ShowModal();
+
+    // The opening without the wait: shows the window modally and runs FormActivate.
+    // Returns whether the window stays open.
+    bool Open();
+
+protected:
+    virtual void FormActivate() {}
+
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QEventLoop *modalLoop = nullptr;
+};

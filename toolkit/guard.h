@@ -1,0 +1,9 @@
+#pragma once
+
+#include <functional>
+
+// Runs an event handler so that no failure crosses Qt's event loop. A failure ends the
+// handler at once (what it did before stays), runs beforeReport, and is shown in the
+// error box; Cancel there ends the program. Returns whether the handler ran to its end.
+bool runGuarded(const std::function<void()> &handler,
+                const std::function<void()> &beforeReport = {});

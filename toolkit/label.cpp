@@ -1,0 +1,57 @@
+#include "label.h"
+
+#include "control.h"
+
+TLabel::TLabel(QWidget *parent, const char *name, const QPoint &topLeft, const QString &caption)
+    : QLabel(parent), autoSize(true)
+{
+    placeControl(this, name, QRect(topLeft, QSize(1, 1)));
+    setTextFormat(Qt::PlainText);
+    setCaption(caption);
+}
+
+TLabel::TLabel(QWidget *parent, const char *name, const QRect &box, const QString &caption)
+    : QLabel(parent), autoSize(false)
+{
+    placeControl(this, name, box);
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setWordWrap(true);
+    setCaption(caption);
+}
+
+void TLabel::setCaption(const QString &caption)
+{
+    setText(caption);
+    fitToText();
+}
+
+void TLabel::setFontColor(const QColor &color)
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::WindowText, color);
+    setPalette(colors);
+}
+
+QColor TLabel::fontColor() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void TLabel::setLabelFont(const QFont &font)
+{
+    setFont(font);
+    fitToText();
+}
+
+void TLabel::setLabelFont(const QFont &font, const QColor &color)
+{
+    setFontColor(color);
+    setLabelFont(font);
+}
+
+void TLabel::fitToText()
+{
+    if (autoSize)
+        resize(text().isEmpty() ? QSize(1, 1) : sizeHint());
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+
+// A label either sized to its text, growing from its top-left corner (empty: no visible
+// space), or of a fixed size with its text centred and word-wrapped.
+class TLabel : public QLabel
+{
+public:
+    // Sized to its text.
+    TLabel(QWidget *parent, const char *name, const QPoint &topLeft, const QString &caption = {});
+    // Fixed size, text centred and wrapped.
+    TLabel(QWidget *parent, const char *name, const QRect &box, const QString &caption = {});
+
+    void setCaption(const QString &caption);
+    QString caption() const { return text(); }
+
+    void setFontColor(const QColor &color);
+    QColor fontColor() const;
+
+    // A new font changes an autosized label's size.
+    void setLabelFont(const QFont &font);
+    void setLabelFont(const QFont &font, const QColor &color);
+
+private:
+    void fitToText();
+
+    bool autoSize;
+};

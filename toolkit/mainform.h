@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QRect>
+
+// The main window: a menu bar over a client area that holds the controls at their
+// designed places. The designed size includes the menu bar.
+class TMainForm : public QMainWindow
+{
+public:
+    TMainForm(const QString &caption, const QRect &windowArea);
+
+    // The parent of the window's controls: positions are relative to it.
+    QWidget *client() const { return centralWidget(); }
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// A multi-line text field: long lines wrap at its width, Enter makes a new line, Tab moves
+// on to the next control, and it has no scroll bars. Lines are counted from 0.
+class TMemo : public QPlainTextEdit
+{
+public:
+    TMemo(QWidget *parent, const char *name, const QRect &geometry);
+
+    // The line with that index; a line the memo does not have reads as empty.
+    QString line(int index) const;
+    QStringList lines() const;
+    void appendLine(const QString &line);
+    void setCentred();
+};

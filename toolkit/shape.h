@@ -1,0 +1,31 @@
+#pragma once
+
+#include "guard.h"
+
+#include <QColor>
+#include <QWidget>
+
+// A rectangle with a one-pixel black outline and a fill colour (white unless set). Every
+// mouse press on it, any button, raises its mouse-down handler; a double click is two.
+class TShape : public QWidget
+{
+public:
+    TShape(QWidget *parent, const char *name, const QRect &geometry);
+
+    void setBrushColor(const QColor &color);
+    QColor brushColor() const { return fill; }
+
+    template <class Form> void setOnMouseDown(Form *form, void (Form::*handler)())
+    {
+        onMouseDown = [form, handler] { (form->*handler)(); };
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    QColor fill;
+    std::function<void()> onMouseDown;
+};

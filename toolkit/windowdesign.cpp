@@ -1,0 +1,18 @@
+#include "windowdesign.h"
+
+#include "colors.h"
+#include "fonts.h"
+
+#include <QPalette>
+#include <QWidget>
+
+void applyWindowDesign(QWidget *window, const QString &caption, const QRect &clientArea)
+{
+    window->setWindowTitle(caption);
+    window->setGeometry(clientArea);
+    window->setFont(arialFont(16));
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, clInfoBk());
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+// Gives a top-level window its designed caption, place and inner size (clientArea is in
+// screen pixels), the tooltip-coloured background and the window font, Arial 16 px.
+void applyWindowDesign(QWidget *window, const QString &caption, const QRect &clientArea);
