@@ -1,0 +1,11 @@
+#include "forms.h"
+
+#include "application.h"
+#include "unit1.h"
+#include "unit3.h"
+
+void CreateForms(TApplication &application)
+{
+    application.CreateForm(Form1);
+    application.CreateForm(Form3);
+}

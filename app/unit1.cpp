@@ -1,0 +1,66 @@
+#include "unit1.h"
+
+#include "button.h"
+#include "colors.h"
+#include "fonts.h"
+#include "image.h"
+#include "label.h"
+#include "unit3.h"
+
+#include <QMenuBar>
+
+TForm1 *Form1 = nullptr;
+
+namespace
+{
+
+const QString Title = QStringLiteral("Битовичок");
+const QString Motto =
+    QStringLiteral("Вся информация в памяти компьютера хранится в двоичном виде, с помощью 0 и 1");
+
+// A completion label: empty until its topic is solved, then a maroon "+".
+TLabel *completionLabel(QWidget *parent, const char *name, const QPoint &topLeft)
+{
+    auto *label = new TLabel(parent, name, topLeft);
+    label->setLabelFont(arialFont(21, FontStyle::Bold), clMaroon);
+    return label;
+}
+
+} // namespace
+
+TForm1::TForm1() : TMainForm(Title, QRect(330, 125, 712, 413))
+{
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MenuItem1 = MainMenu1->addAction(QStringLiteral("О программе"));
+    MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
+
+    QWidget *area = client();
+    Label1 = new TLabel(area, "Label1", QPoint(176, 8), Title);
+    Label1->setLabelFont(arialFont(16, FontStyle::Bold), clBlue);
+    Label2 = new TLabel(area, "Label2", QRect(24, 40, 680, 32), Motto);
+    Label2->setLabelFont(arialFont(16, FontStyle::Bold), clGreen);
+    Image1 = new TImage(area, "Image1", QRect(8, 80, 392, 296), TImage::Fit::Stretch);
+    Image1->setPicture(QImage(QStringLiteral(":/pictures/illustration.jpg")));
+    Label3 = new TLabel(area, "Label3", QPoint(488, 80), QStringLiteral("Выберите задание"));
+    Label3->setLabelFont(arialFont(16, FontStyle::Bold), clBlue);
+    Button1 = new TButton(area, "Button1", QRect(440, 120, 179, 25),
+                          QStringLiteral("Кодирование текста"));
+    Button2 =
+        new TButton(area, "Button2", QRect(440, 168, 179, 25), QStringLiteral("Кодирование чисел"));
+    Button3 = new TButton(area, "Button3", QRect(440, 216, 179, 25),
+                          QStringLiteral("Кодирование графики"));
+    Button4 =
+        new TButton(area, "Button4", QRect(440, 264, 176, 25), QStringLiteral("Кодирование звука"));
+    Label4 = completionLabel(area, "Label4", QPoint(632, 120));
+    Label5 = completionLabel(area, "Label5", QPoint(632, 168));
+    Label6 = completionLabel(area, "Label6", QPoint(632, 216));
+    Label7 = completionLabel(area, "Label7", QPoint(632, 264));
+
+    Button1->setOnClick(this, &TForm1::Button1Click);
+}
+
+void TForm1::Button1Click()
+{
+    Form3->ShowModal();
+}

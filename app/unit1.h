@@ -1,0 +1,37 @@
+#pragma once
+
+#include "mainform.h"
+
+class QMenuBar;
+class QAction;
+class TButton;
+class TImage;
+class TLabel;
+
+// The main window: the menu of the trainer. Four topic buttons open the exercises, the menu
+// command opens the About window, and the four completion labels show "+" once a topic is
+// solved.
+class TForm1 : public TMainForm
+{
+public:
+    TForm1();
+
+    QMenuBar *MainMenu1;
+    QAction *MenuItem1;
+    TLabel *Label1;
+    TLabel *Label2;
+    TImage *Image1;
+    TLabel *Label3;
+    TButton *Button1;
+    TButton *Button2;
+    TButton *Button3;
+    TButton *Button4;
+    TLabel *Label4;
+    TLabel *Label5;
+    TLabel *Label6;
+    TLabel *Label7;
+
+    void Button1Click();
+};
+
+extern TForm1 *Form1;

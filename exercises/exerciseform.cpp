@@ -1,0 +1,140 @@
+#include "exerciseform.h"
+
+#include "button.h"
+#include "colors.h"
+#include "edit.h"
+#include "fonts.h"
+#include "label.h"
+#include "unit1.h"
+
+const QString ExerciseForm::WrongAnswer = QStringLiteral("Неверно! Попробуй еще");
+const QString ExerciseForm::RightAnswer = QStringLiteral("Правильно! Нажми кнопку Далее");
+
+namespace
+{
+
+const QString TaskHeadings[] = {
+    QStringLiteral("Задание 1"),
+    QStringLiteral("Задание 2"),
+    QStringLiteral("Задание 3"),
+    QStringLiteral("Задание 4"),
+};
+
+const QString CompletionMark = QStringLiteral("+");
+
+} // namespace
+
+ExerciseForm::ExerciseForm(const QString &caption, const QRect &clientArea, int &counter,
+                           ExerciseRules rules)
+    : TForm(caption, clientArea), z(counter), rules(std::move(rules))
+{
+}
+
+TLabel *ExerciseForm::newTitle(const QPoint &topLeft, const QString &caption)
+{
+    auto *title = new TLabel(this, "Label1", topLeft, caption);
+    title->setLabelFont(arialFont(16, FontStyle::Bold), clBlue);
+    return title;
+}
+
+TLabel *ExerciseForm::newHeading(const QPoint &topLeft)
+{
+    auto *heading = new TLabel(this, "Label3", topLeft, TaskHeadings[0]);
+    heading->setLabelFont(arialFont(16, FontStyle::Bold));
+    return heading;
+}
+
+TLabel *ExerciseForm::newFeedbackLine(const QRect &box)
+{
+    auto *feedback = new TLabel(this, "Label5", box);
+    feedback->setLabelFont(arialFont(16, FontStyle::Bold));
+    return feedback;
+}
+
+TButton *ExerciseForm::newCheckButton(const QRect &geometry)
+{
+    auto *check = new TButton(this, "Button1", geometry, QStringLiteral("Проверить"));
+    check->setOnClick(this, &ExerciseForm::Button1Click);
+    return check;
+}
+
+TButton *ExerciseForm::newNextButton(const QRect &geometry)
+{
+    auto *next = new TButton(this, "Button2", geometry, QStringLiteral("Далее"));
+    next->setOnClick(this, &ExerciseForm::Button2Click);
+    return next;
+}
+
+void ExerciseForm::FormActivate()
+{
+    PrepareTasks();
+    ShowTask(1);
+    StartAnswering();
+}
+
+void ExerciseForm::Button1Click()
+{
+    if (!AnswerIsRight()) {
+        Label5->setFontColor(clRed);
+        Label5->setCaption(WrongAnswer);
+        return;
+    }
+    reportRight();
+}
+
+void ExerciseForm::reportRight()
+{
+    Label5->setFontColor(clGreen);
+    if (z < taskCount()) {
+        Label5->setCaption(RightAnswer);
+        Button2->setEnabled(true);
+        Button1->setEnabled(false);
+        return;
+    }
+    Label5->setCaption(rules.finalMessage);
+    (Form1->*rules.completionLabel)->setCaption(CompletionMark);
+    Button2->setEnabled(rules.nextStaysEnabledAtEnd);
+    Button1->setEnabled(false);
+}
+
+void ExerciseForm::Button2Click()
+{
+    // From the highest transition down: a transition raises z, so no lower test can match
+    // again in the same press, and one press moves exactly one task on.
+    for (int from = taskCount() - 1; from >= 1; --from) {
+        if (z == from)
+            StepTo(from + 1);
+    }
+}
+
+bool ExerciseForm::AnswerIsRight()
+{
+    return Edit1->text() == rules.tasks.at(z - 1).answer;
+}
+
+void ExerciseForm::StepTo(int task)
+{
+    ShowTask(task);
+    StartAnswering();
+}
+
+void ExerciseForm::EnableAnswering()
+{
+    Button1->setEnabled(true);
+    Button2->setEnabled(false);
+}
+
+void ExerciseForm::ShowTask(int task)
+{
+    z = task;
+    Label3->setCaption(TaskHeadings[task - 1]);
+    Label4->setCaption(rules.tasks.at(task - 1).text);
+}
+
+void ExerciseForm::StartAnswering()
+{
+    Label5->setCaption(QString());
+    if (Edit1)
+        Edit1->clear();
+    EnableAnswering();
+}

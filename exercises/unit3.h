@@ -1,0 +1,26 @@
+#pragma once
+
+#include "exerciseform.h"
+
+class TImage;
+
+namespace unit3
+{
+// The task on screen, 1 to 4, once the window has been opened.
+extern int z;
+} // namespace unit3
+
+// Text coding: the pupil decodes two words given as letter codes and encodes two words,
+// reading the codes off the built-in letter code table.
+class TForm3 : public ExerciseForm
+{
+public:
+    TForm3();
+
+    TLabel *Label1;
+    TLabel *Label2;
+    TImage *Image1;
+    TLabel *Label6;
+};
+
+extern TForm3 *Form3;
