@@ -1,0 +1,69 @@
+#include "testsupport.h"
+
+#include "form.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+ErrorBoxRecorder::ErrorBoxRecorder(ErrorBoxAnswer answer, std::function<void()> whenShown)
+{
+    previous = replaceErrorBox([this, answer, whenShown](const QString &message) {
+        messages << message;
+        if (whenShown)
+            whenShown();
+        return answer;
+    });
+}
+
+ErrorBoxRecorder::~ErrorBoxRecorder()
+{
+    replaceErrorBox(previous);
+}
+
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+}
+
+QStringList tabOrder(QWidget *window)
+{
+    QStringList names;
+    for (QWidget *widget = window->nextInFocusChain(); widget != window;
+         widget = widget->nextInFocusChain()) {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            names << widget->objectName();
+    }
+    return names;
+}
+
+void whileModal(TForm *form, const std::function<void()> &body)
+{
+    QTimer::singleShot(0, form, [form, body] {
+        body();
+        if (form->isVisible())
+            form->close();
+    });
+    form->ShowModal();
+}
+
+TemporaryWorkingDirectory::TemporaryWorkingDirectory() : previous(QDir::currentPath())
+{
+    QDir::setCurrent(directory.path());
+}
+
+TemporaryWorkingDirectory::~TemporaryWorkingDirectory()
+{
+    QDir::setCurrent(previous);
+}
+
+void TemporaryWorkingDirectory::writeFile(const QString &name, const QByteArray &content) const
+{
+    QFile file(directory.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write test file %s", qPrintable(name));
+}

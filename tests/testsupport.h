@@ -1,0 +1,52 @@
+#pragma once
+
+#include "errorbox.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+
+class QWidget;
+class TForm;
+
+// Answers every error box with a fixed answer and keeps the messages it was shown.
+class ErrorBoxRecorder
+{
+public:
+    explicit ErrorBoxRecorder(ErrorBoxAnswer answer = ErrorBoxAnswer::Ok,
+                              std::function<void()> whenShown = {});
+    ~ErrorBoxRecorder();
+
+    QStringList messages;
+
+private:
+    ErrorBox previous;
+};
+
+// Types the text into the widget key by key, as a pupil would; unlike QTest::keyClicks it
+// takes letters outside Latin-1.
+void typeText(QWidget *widget, const QString &text);
+
+// The design names of the window's controls that Tab reaches, in the order it reaches them.
+QStringList tabOrder(QWidget *window);
+
+// Opens the form with ShowModal and runs the body inside its modal loop; the form is
+// closed afterwards even when a check in the body failed.
+void whileModal(TForm *form, const std::function<void()> &body);
+
+// A fresh, empty current directory for the life of the object.
+class TemporaryWorkingDirectory
+{
+public:
+    TemporaryWorkingDirectory();
+    ~TemporaryWorkingDirectory();
+
+    QString path() const { return directory.path(); }
+    void writeFile(const QString &name, const QByteArray &content) const;
+
+private:
+    QTemporaryDir directory;
+    QString previous;
+};

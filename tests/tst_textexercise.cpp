@@ -1,0 +1,242 @@
+#include "application.h"
+#include "button.h"
+#include "edit.h"
+#include "forms.h"
+#include "image.h"
+#include "label.h"
+#include "testsupport.h"
+#include "unit1.h"
+#include "unit3.h"
+
+#include <QtTest>
+
+namespace
+{
+
+const QString Wrong = QStringLiteral("Неверно! Попробуй еще");
+const QString Right = QStringLiteral("Правильно! Нажми кнопку Далее");
+const QString Final =
+    QStringLiteral("Правильно! Ты выполнил все задания. Выбери другой тип кодирования");
+const QColor Red(255, 0, 0);
+const QColor Green(0, 128, 0);
+
+const QStringList TaskTexts = {
+    "С помощью кодовой таблицы расшифруйте слово:11110001,11101101,11100101,11100011. "
+    "Запишите ответ без запятых.",
+    "С помощью кодовой таблицы расшифруйте слово:11010110,11001000,11010000,11001010. "
+    "Запишите ответ без запятых.",
+    "С помощью кодовой таблицы зашифруйте слово КОД. Двоичные коды, соответствующие буквам "
+    "разделяйте запятыми.",
+    "С помощью кодовой таблицы зашифруйте слово лом. Двоичные коды, соответствующие буквам "
+    "разделяйте запятыми.",
+};
+const QStringList Answers = {"снег", "ЦИРК", "11001010,11001110,11000100",
+                             "11101011,11101110,11101100"};
+
+template <class Control> Control *control(const char *name)
+{
+    return Form3->findChild<Control *>(QString::fromLatin1(name));
+}
+
+void answer(const QString &text)
+{
+    control<TEdit>("Edit1")->clear();
+    typeText(control<TEdit>("Edit1"), text);
+    QTest::mouseClick(control<TButton>("Button1"), Qt::LeftButton);
+}
+
+// Answers the tasks before the given one right and moves on to it.
+void goToTask(int task)
+{
+    for (int solved = 1; solved < task; ++solved) {
+        answer(Answers.at(solved - 1));
+        QTest::mouseClick(control<TButton>("Button2"), Qt::LeftButton);
+    }
+}
+
+void expectTaskShown(int task)
+{
+    QCOMPARE(unit3::z, task);
+    QCOMPARE(control<TLabel>("Label3")->caption(), QStringLiteral("Задание %1").arg(task));
+    QCOMPARE(control<TLabel>("Label4")->caption(), TaskTexts.at(task - 1));
+    QCOMPARE(control<TEdit>("Edit1")->text(), QString());
+    QCOMPARE(control<TLabel>("Label5")->caption(), QString());
+    QVERIFY(control<TButton>("Button1")->isEnabled());
+    QVERIFY(!control<TButton>("Button2")->isEnabled());
+}
+
+} // namespace
+
+class TestTextExercise : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void windowAsDesigned();
+    void pupilSolvesEveryTaskInTurn();
+    void wrongAnswersKeepTheTask_data();
+    void wrongAnswersKeepTheTask();
+    void oneNextMovesOneTask();
+    void everyOpeningRestartsAtTaskOne_data();
+    void everyOpeningRestartsAtTaskOne();
+    void enterAndEscapeDoNothing();
+
+private:
+    std::unique_ptr<TApplication> application;
+};
+
+void TestTextExercise::initTestCase()
+{
+    application = std::make_unique<TApplication>();
+    CreateForms(*application);
+}
+
+void TestTextExercise::init()
+{
+    QVERIFY(Form3->Open());
+}
+
+void TestTextExercise::cleanup()
+{
+    Form3->close();
+}
+
+void TestTextExercise::cleanupTestCase()
+{
+    application.reset();
+}
+
+void TestTextExercise::windowAsDesigned()
+{
+    QCOMPARE(Form3->windowTitle(), QStringLiteral("Двоичное кодирование"));
+    QCOMPARE(Form3->geometry(), QRect(328, 118, 694, 498));
+    QCOMPARE(control<TLabel>("Label1")->caption(),
+             QStringLiteral("Двоичное кодирование текстовой информации"));
+    QCOMPARE(control<TLabel>("Label2")->caption(),
+             QStringLiteral("Таблица двоичных кодов русских букв"));
+    QCOMPARE(control<TLabel>("Label6")->caption(), QStringLiteral("Ответ"));
+    QCOMPARE(control<TButton>("Button1")->text(), QStringLiteral("Проверить"));
+    QCOMPARE(control<TButton>("Button2")->text(), QStringLiteral("Далее"));
+    QCOMPARE(tabOrder(Form3), QStringList({"Edit1", "Button1", "Button2"}));
+
+    auto *table = control<TImage>("Image1");
+    QCOMPARE(table->geometry(), QRect(8, 64, 672, 202));
+    QCOMPARE(table->picture().size(), QSize(668, 192));
+    // Shown at its own size: the last column of the box is window background.
+    const QImage shot = table->grab().toImage();
+    QCOMPARE(shot.pixelColor(670, 100), Form3->palette().color(QPalette::Window));
+}
+
+void TestTextExercise::pupilSolvesEveryTaskInTurn()
+{
+    Form1->Label4->setCaption(QString());
+    for (int task = 1; task <= 4; ++task) {
+        expectTaskShown(task);
+        answer(Answers.at(task - 1));
+        auto *feedback = control<TLabel>("Label5");
+        QCOMPARE(feedback->fontColor(), Green);
+        QVERIFY(!control<TButton>("Button1")->isEnabled());
+        if (task < 4) {
+            QCOMPARE(feedback->caption(), Right);
+            QVERIFY(control<TButton>("Button2")->isEnabled());
+            QCOMPARE(Form1->Label4->caption(), QString());
+            QTest::mouseClick(control<TButton>("Button2"), Qt::LeftButton);
+        }
+    }
+    QCOMPARE(control<TLabel>("Label5")->caption(), Final);
+    QVERIFY(!control<TButton>("Button2")->isEnabled());
+    QCOMPARE(Form1->Label4->caption(), QStringLiteral("+"));
+    QCOMPARE(Form1->Label5->caption(), QString());
+}
+
+void TestTextExercise::wrongAnswersKeepTheTask_data()
+{
+    QTest::addColumn<int>("task");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("empty") << 1 << "";
+    QTest::newRow("capital first letter") << 1 << "Снег";
+    QTest::newRow("capitals") << 1 << "СНЕГ";
+    QTest::newRow("leading space") << 1 << " снег";
+    QTest::newRow("trailing space") << 1 << "снег ";
+    QTest::newRow("letters with commas") << 1 << "с,н,е,г";
+    QTest::newRow("small letters") << 2 << "цирк";
+    QTest::newRow("only first capital") << 2 << "Цирк";
+    QTest::newRow("space after commas") << 3 << "11001010, 11001110, 11000100";
+    QTest::newRow("spaces for commas") << 3 << "11001010 11001110 11000100";
+    QTest::newRow("no separator") << 3 << "110010101100111011000100";
+    QTest::newRow("trailing comma") << 4 << "11101011,11101110,11101100,";
+    QTest::newRow("other task's codes") << 4 << "11001010,11001110,11000100";
+}
+
+void TestTextExercise::wrongAnswersKeepTheTask()
+{
+    QFETCH(int, task);
+    QFETCH(QString, typed);
+    goToTask(task);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        answer(typed);
+        QCOMPARE(control<TLabel>("Label5")->caption(), Wrong);
+        QCOMPARE(control<TLabel>("Label5")->fontColor(), Red);
+        QCOMPARE(unit3::z, task);
+        QCOMPARE(control<TEdit>("Edit1")->text(), typed);
+        QVERIFY(control<TButton>("Button1")->isEnabled());
+        QVERIFY(!control<TButton>("Button2")->isEnabled());
+    }
+    // After wrong answers the right one still counts.
+    answer(Answers.at(task - 1));
+    QCOMPARE(control<TLabel>("Label5")->fontColor(), Green);
+}
+
+void TestTextExercise::oneNextMovesOneTask()
+{
+    answer(Answers.at(0));
+    QCOMPARE(unit3::z, 1);
+    QTest::mouseClick(control<TButton>("Button2"), Qt::LeftButton);
+    expectTaskShown(2);
+    QTest::mouseClick(control<TButton>("Button2"), Qt::LeftButton);
+    QCOMPARE(unit3::z, 2);
+}
+
+void TestTextExercise::everyOpeningRestartsAtTaskOne_data()
+{
+    QTest::addColumn<int>("closedAt");
+    QTest::newRow("task 1 with a typed answer") << 1;
+    QTest::newRow("task 3") << 3;
+    QTest::newRow("all solved") << 5;
+}
+
+void TestTextExercise::everyOpeningRestartsAtTaskOne()
+{
+    QFETCH(int, closedAt);
+    Form1->Label4->setCaption(QStringLiteral("+"));
+    goToTask(qMin(closedAt, 4));
+    if (closedAt > 4)
+        answer(Answers.at(3));
+    else
+        typeText(control<TEdit>("Edit1"), QStringLiteral("снег"));
+    Form3->close();
+
+    // The real opening, through the modal loop.
+    whileModal(Form3, [] { expectTaskShown(1); });
+    QCOMPARE(Form1->Label4->caption(), QStringLiteral("+"));
+}
+
+void TestTextExercise::enterAndEscapeDoNothing()
+{
+    auto *edit = control<TEdit>("Edit1");
+    edit->setFocus();
+    typeText(edit, Answers.at(0));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QCOMPARE(control<TLabel>("Label5")->caption(), QString());
+    QVERIFY(Form3->isVisible());
+}
+
+QTEST_MAIN(TestTextExercise)
+#include "tst_textexercise.moc"

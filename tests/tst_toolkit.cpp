@@ -1,0 +1,431 @@
+#include "application.h"
+#include "button.h"
+#include "edit.h"
+#include "failure.h"
+#include "form.h"
+#include "image.h"
+#include "label.h"
+#include "memo.h"
+#include "shape.h"
+#include "testsupport.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImageWriter>
+#include <QTimer>
+#include <QtEndian>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace
+{
+
+// A window whose handlers record what they did, and fail where a test asks them to.
+class ProbeForm : public TForm
+{
+public:
+    ProbeForm() : TForm(QStringLiteral("Проба"), QRect(100, 100, 300, 200))
+    {
+        Edit1 = new TEdit(this, "Edit1", QRect(8, 8, 200, 26));
+        Button1 = new TButton(this, "Button1", QRect(8, 40, 100, 25), QStringLiteral("Шаги"));
+        Button1->setOnClick(this, &ProbeForm::Button1Click);
+    }
+
+    void Button1Click()
+    {
+        steps << QStringLiteral("first");
+        if (failInClick)
+            throw Failure(QStringLiteral("сбой в обработчике"));
+        steps << QStringLiteral("second");
+    }
+
+    TEdit *Edit1;
+    TButton *Button1;
+    int activations = 0;
+    bool failInActivation = false;
+    bool failInClick = false;
+    QStringList steps;
+
+protected:
+    void FormActivate() override
+    {
+        ++activations;
+        if (failInActivation)
+            throw Failure(QStringLiteral("сбой при открытии"));
+    }
+};
+
+QImage filledImage(const QSize &size, const QColor &color)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.write(image);
+    return bytes;
+}
+
+QByteArray validPng()
+{
+    // Noise, so that the compressed data spans many bytes and a cut lands inside it.
+    QImage image(64, 48, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            seed = seed * 1103515245 + 12345;
+            image.setPixel(x, y, seed);
+        }
+    return encoded(image, "png");
+}
+
+// The offset of a chunk's type field in a PNG file.
+qsizetype chunkOffset(const QByteArray &png, const char *type)
+{
+    return png.indexOf(type);
+}
+
+QByteArray withFlippedByte(QByteArray bytes, qsizetype offset)
+{
+    bytes[offset] = char(bytes[offset] ^ 0x5a);
+    return bytes;
+}
+
+quint32 pngCrc(const char *bytes, qsizetype length)
+{
+    quint32 crc = 0xffffffffu;
+    for (qsizetype i = 0; i < length; ++i) {
+        crc ^= quint8(bytes[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// The header declares 60000 x 60000 pixels, with a checksum that matches.
+QByteArray withHugeSize(QByteArray png)
+{
+    const qsizetype type = chunkOffset(png, "IHDR");
+    qToBigEndian<quint32>(60000, png.data() + type + 4);
+    qToBigEndian<quint32>(60000, png.data() + type + 8);
+    qToBigEndian<quint32>(pngCrc(png.constData() + type, 4 + 13), png.data() + type + 4 + 13);
+    return png;
+}
+
+} // namespace
+
+class TestToolkit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void activationRunsOncePerOpening();
+    void closingHidesAndKeepsWhatControlsHold();
+    void escapeDoesNotCloseAndEnterPressesNothing();
+    void failingHandlerStopsThere_data();
+    void failingHandlerStopsThere();
+    void failureDuringActivationHidesWindowFirst();
+    void closingMainWindowEndsRun();
+
+    void autosizedLabelGrowsFromTopLeft();
+    void fixedLabelCentresAndWraps();
+
+    void loadFromFileReplacesPictureOnlyWhenComplete_data();
+    void loadFromFileReplacesPictureOnlyWhenComplete();
+    void loadFromFileRefusesWhatIsNotAFile();
+    void imageBoxShowsOwnSizeOrStretched();
+
+    void shapeTakesEveryPress();
+    void memoLinesByIndex();
+
+private:
+    std::unique_ptr<TApplication> application;
+    ProbeForm *form = nullptr;
+};
+
+void TestToolkit::init()
+{
+    application = std::make_unique<TApplication>();
+    application->CreateForm(form);
+}
+
+void TestToolkit::cleanup()
+{
+    application.reset();
+}
+
+void TestToolkit::activationRunsOncePerOpening()
+{
+    whileModal(form, [this] {
+        QCOMPARE(form->activations, 1);
+        QVERIFY(form->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), form);
+        // Coming back from another program, or a repeated show, is no new opening.
+        QEvent activation(QEvent::WindowActivate);
+        QApplication::sendEvent(form, &activation);
+        form->show();
+        form->activateWindow();
+        QCoreApplication::processEvents();
+        QCOMPARE(form->activations, 1);
+    });
+    QVERIFY(!form->isVisible());
+    whileModal(form, [] {});
+    QCOMPARE(form->activations, 2);
+}
+
+void TestToolkit::closingHidesAndKeepsWhatControlsHold()
+{
+    QPointer<ProbeForm> alive(form);
+    whileModal(form, [this] { typeText(form->Edit1, QStringLiteral("снег")); });
+    QVERIFY(alive);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(form->Edit1->text(), QStringLiteral("снег"));
+}
+
+void TestToolkit::escapeDoesNotCloseAndEnterPressesNothing()
+{
+    whileModal(form, [this] {
+        form->Edit1->setFocus();
+        QTest::keyClick(form->Edit1, Qt::Key_Return);
+        QTest::keyClick(form->Edit1, Qt::Key_Enter);
+        QTest::keyClick(form->Edit1, Qt::Key_Escape);
+        QTest::keyClick(form, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(form->isVisible());
+        QVERIFY(form->steps.isEmpty());
+    });
+}
+
+void TestToolkit::failingHandlerStopsThere_data()
+{
+    QTest::addColumn<ErrorBoxAnswer>("answer");
+    QTest::addColumn<bool>("programEnds");
+    QTest::newRow("OK goes on") << ErrorBoxAnswer::Ok << false;
+    QTest::newRow("Cancel ends the program") << ErrorBoxAnswer::Cancel << true;
+}
+
+void TestToolkit::failingHandlerStopsThere()
+{
+    QFETCH(ErrorBoxAnswer, answer);
+    QFETCH(bool, programEnds);
+    ErrorBoxRecorder box(answer);
+    form->failInClick = true;
+    bool openAfterBox = false;
+    QTimer::singleShot(0, form, [this, &openAfterBox] {
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QTimer::singleShot(0, form, [this, &openAfterBox] {
+            openAfterBox = form->isVisible();
+            form->close();
+        });
+    });
+    form->ShowModal();
+    QCOMPARE(form->steps, QStringList{QStringLiteral("first")});
+    QCOMPARE(box.messages, QStringList{QStringLiteral("сбой в обработчике")});
+    QCOMPARE(application->Terminated(), programEnds);
+    // Cancel ends the modal loop at once; after OK the window is still there for the pupil.
+    QCOMPARE(openAfterBox, !programEnds);
+}
+
+void TestToolkit::failureDuringActivationHidesWindowFirst()
+{
+    bool visibleAtBox = true;
+    ErrorBoxRecorder box(ErrorBoxAnswer::Ok,
+                         [this, &visibleAtBox] { visibleAtBox = form->isVisible(); });
+    form->failInActivation = true;
+    // Should the opening wrongly go on into its loop, this closes it.
+    QTimer::singleShot(1000, form, [this] { form->close(); });
+    QElapsedTimer clock;
+    clock.start();
+    form->ShowModal();
+    QVERIFY(clock.elapsed() < 1000);
+    QVERIFY(!visibleAtBox);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(box.messages, QStringList{QStringLiteral("сбой при открытии")});
+    QVERIFY(!application->Terminated());
+}
+
+void TestToolkit::closingMainWindowEndsRun()
+{
+    QTimer::singleShot(0, form, [this] { form->close(); });
+    QCOMPARE(application->Run(), 0);
+    QVERIFY(!form->isVisible());
+}
+
+void TestToolkit::autosizedLabelGrowsFromTopLeft()
+{
+    TLabel label(form, "Label1", QPoint(632, 120));
+    QCOMPARE(label.geometry(), QRect(632, 120, 1, 1));
+    label.setCaption(QStringLiteral("Задание 1"));
+    QCOMPARE(label.pos(), QPoint(632, 120));
+    QCOMPARE(label.size(), label.sizeHint());
+    QVERIFY(label.width() > 40);
+    label.setCaption(QString());
+    QCOMPARE(label.size(), QSize(1, 1));
+}
+
+void TestToolkit::fixedLabelCentresAndWraps()
+{
+    TLabel label(form, "Label4", QRect(16, 312, 200, 48), QStringLiteral("длинный текст задания"));
+    QCOMPARE(label.geometry(), QRect(16, 312, 200, 48));
+    QVERIFY(label.wordWrap());
+    QCOMPARE(label.alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    QCOMPARE(label.textFormat(), Qt::PlainText);
+}
+
+void TestToolkit::loadFromFileReplacesPictureOnlyWhenComplete_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("error");
+
+    const QByteArray png = validPng();
+    const qsizetype data = chunkOffset(png, "IDAT");
+    QTest::newRow("valid") << png << QString();
+    QTest::newRow("missing") << QByteArray() << QStringLiteral("файл не найден");
+    QTest::newRow("empty") << QByteArray("") << QStringLiteral("не рисунок PNG");
+    QTest::newRow("JPEG named .png")
+        << encoded(filledImage({20, 20}, Qt::red), "jpeg") << QStringLiteral("не рисунок PNG");
+    QTest::newRow("text") << QByteArray("00011000\n") << QStringLiteral("не рисунок PNG");
+    QTest::newRow("cut after signature") << png.left(8) << QStringLiteral("повреждён");
+    QTest::newRow("cut in header") << png.left(20) << QStringLiteral("повреждён");
+    QTest::newRow("cut in data") << png.left(data + 100) << QStringLiteral("повреждён");
+    QTest::newRow("cut before end")
+        << png.left(chunkOffset(png, "IEND") - 4) << QStringLiteral("повреждён");
+    QTest::newRow("damaged data") << withFlippedByte(png, data + 50) << QStringLiteral("повреждён");
+    QTest::newRow("damaged header checksum")
+        << withFlippedByte(png, chunkOffset(png, "IHDR") + 17) << QStringLiteral("повреждён");
+    QTest::newRow("enormous size") << withHugeSize(png) << QStringLiteral("слишком велик");
+}
+
+void TestToolkit::loadFromFileReplacesPictureOnlyWhenComplete()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, error);
+    TemporaryWorkingDirectory directory;
+    if (!content.isNull())
+        directory.writeFile(QStringLiteral("22.png"), content);
+    TImage image(form, "Image1", QRect(0, 0, 100, 100), TImage::Fit::OwnSize);
+    const QImage before = filledImage({30, 30}, Qt::blue);
+    image.setPicture(before);
+
+    QString message;
+    try {
+        image.LoadFromFile(QStringLiteral("22.png"));
+    } catch (const Failure &failure) {
+        message = failure.message();
+    }
+
+    if (error.isEmpty()) {
+        QVERIFY2(message.isEmpty(), qPrintable(message));
+        QCOMPARE(image.picture().size(), QSize(64, 48));
+    } else {
+        QVERIFY2(message.contains(error), qPrintable(message));
+        QVERIFY(message.contains(QStringLiteral("«22.png»")));
+        QCOMPARE(image.picture(), before);
+    }
+}
+
+void TestToolkit::imageBoxShowsOwnSizeOrStretched()
+{
+    const QImage picture = filledImage({40, 30}, Qt::red);
+    TImage own(form, "Image1", QRect(0, 0, 80, 60), TImage::Fit::OwnSize);
+    own.setPicture(picture);
+    TImage stretched(form, "Image2", QRect(0, 0, 80, 60), TImage::Fit::Stretch);
+    stretched.setPicture(picture);
+
+    const QImage ownShot = own.grab().toImage();
+    QCOMPARE(ownShot.pixelColor(39, 29), QColor(Qt::red));
+    QVERIFY(ownShot.pixelColor(60, 45) != QColor(Qt::red));
+    const QImage stretchedShot = stretched.grab().toImage();
+    QCOMPARE(stretchedShot.pixelColor(79, 59), QColor(Qt::red));
+}
+
+void TestToolkit::loadFromFileRefusesWhatIsNotAFile()
+{
+    TemporaryWorkingDirectory directory;
+    QDir(directory.path()).mkdir(QStringLiteral("13.png"));
+#ifdef Q_OS_UNIX
+    QVERIFY(mkfifo("14.png", 0600) == 0);
+#endif
+    TImage image(form, "Image1", QRect(0, 0, 100, 100), TImage::Fit::OwnSize);
+    const QImage before = filledImage({30, 30}, Qt::blue);
+    image.setPicture(before);
+    for (const QString &name : {QStringLiteral("13.png"), QStringLiteral("14.png")}) {
+        if (!QFileInfo::exists(name))
+            continue;
+        try {
+            image.LoadFromFile(name);
+            QFAIL("a directory or FIFO was read as a picture");
+        } catch (const Failure &failure) {
+            QVERIFY(failure.message().contains(QStringLiteral("«%1»").arg(name)));
+            QVERIFY(failure.message().contains(QStringLiteral("не файл")));
+        }
+        QCOMPARE(image.picture(), before);
+    }
+}
+
+void TestToolkit::shapeTakesEveryPress()
+{
+    struct Cell : TShape {
+        Cell(QWidget *parent) : TShape(parent, "Shape1", QRect(10, 10, 30, 30))
+        {
+            setOnMouseDown(this, &Cell::Shape1MouseDown);
+        }
+        void Shape1MouseDown() { ++presses; }
+        int presses = 0;
+    } cell(form);
+    QCOMPARE(cell.brushColor(), QColor(Qt::white));
+
+    // Through the window, as the platform delivers presses, so that Qt itself makes the
+    // double click out of two presses.
+    form->show();
+    QWindow *window = form->windowHandle();
+    const QPoint centre = cell.geometry().center();
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+    QTest::mouseClick(window, Qt::RightButton, {}, cell.geometry().topLeft() + QPoint(2, 28));
+    QTest::mouseClick(window, Qt::MiddleButton, {}, centre);
+    QCOMPARE(cell.presses, 3);
+    QTest::mouseDClick(window, Qt::LeftButton, {}, centre);
+    QCOMPARE(cell.presses, 5);
+
+    cell.setBrushColor(Qt::black);
+    const QImage shot = cell.grab().toImage();
+    QCOMPARE(shot.pixelColor(0, 0), QColor(Qt::black));
+    QCOMPARE(shot.pixelColor(15, 15), QColor(Qt::black));
+}
+
+void TestToolkit::memoLinesByIndex()
+{
+    TMemo memo(form, "Memo1", QRect(0, 0, 240, 212));
+    QCOMPARE(memo.line(0), QString());
+    memo.appendLine(QStringLiteral("00011000"));
+    memo.appendLine(QStringLiteral(" 0100100 "));
+    QCOMPARE(memo.line(0), QStringLiteral("00011000"));
+    QCOMPARE(memo.line(1), QStringLiteral(" 0100100 "));
+    QCOMPARE(memo.line(2), QString());
+    QCOMPARE(memo.line(-1), QString());
+
+    memo.clear();
+    memo.setFocus();
+    QTest::keyClicks(&memo, QStringLiteral("0101"));
+    QTest::keyClick(&memo, Qt::Key_Return);
+    QTest::keyClicks(&memo, QStringLiteral("1111"));
+    QTest::keyClick(&memo, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(&memo, QStringLiteral("0000"));
+    QCOMPARE(memo.lines(),
+             QStringList({QStringLiteral("0101"), QStringLiteral("1111"), QStringLiteral("0000")}));
+}
+
+QTEST_MAIN(TestToolkit)
+#include "tst_toolkit.moc"
