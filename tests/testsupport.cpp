@@ -67,3 +67,10 @@ void TemporaryWorkingDirectory::writeFile(const QString &name, const QByteArray 
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         qFatal("cannot write test file %s", qPrintable(name));
 }
+
+void TemporaryWorkingDirectory::copyDataFile(const QString &name) const
+{
+    const QDir dataFolder(QStringLiteral(PROJECT_DATA_DIR));
+    if (!QFile::copy(dataFolder.filePath(name), directory.filePath(name)))
+        qFatal("cannot copy data file %s", qPrintable(name));
+}

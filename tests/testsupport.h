@@ -45,6 +45,8 @@ public:
 
     QString path() const { return directory.path(); }
     void writeFile(const QString &name, const QByteArray &content) const;
+    // Copies a committed file of the project's data folder into this directory.
+    void copyDataFile(const QString &name) const;
 
 private:
     QTemporaryDir directory;
