@@ -1,8 +1,10 @@
 // Draws every picture of the trainer and writes it into the project tree.
 // Run by hand after a drawing changes: picturegen <project-root>
 
+#include "calculatorillustration.h"
 #include "illustration.h"
 #include "lettercodetable.h"
+#include "reverseconversion.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +23,8 @@ struct Picture {
 const Picture pictures[] = {
     {"pictures/illustration.jpg", drawIllustration},
     {"pictures/letter-codes.png", drawLetterCodeTable},
+    {"pictures/calculator.png", drawCalculatorIllustration},
+    {"data/22.png", drawReverseConversion},
 };
 
 constexpr int jpegQuality = 92;

@@ -1,0 +1,150 @@
+#include "conversionpicture.h"
+
+#include "fonts.h"
+
+#include <QPainter>
+#include <QtMath>
+
+#include <iterator>
+
+namespace
+{
+
+constexpr QSize pictureSize(648, 271);
+constexpr int windowWidth = 290;
+constexpr QRect before(0, 0, windowWidth, pictureSize.height());
+constexpr QRect after(pictureSize.width() - windowWidth, 0, windowWidth, pictureSize.height());
+
+constexpr QColor red(225, 0, 0);
+constexpr int captionPixelSize = 13;
+constexpr qreal captionPadding = 5;
+constexpr qreal captionMargin = 6;
+constexpr qreal pointerLength = 20;
+
+const QString chooseSystem = QStringLiteral("Установите\nпереключатель");
+const QString typeNumber = QStringLiteral("Наберите число");
+const QString readAnswer = QStringLiteral("Ответ");
+
+// The large hollow arrow from the window before to the window after.
+void drawHollowArrow(QPainter &painter)
+{
+    const qreal left = before.right() + 6;
+    const qreal right = after.left() - 6;
+    const qreal middle = pictureSize.height() / 2.0;
+    const qreal shaftHalfHeight = 14;
+    const qreal headHalfHeight = 32;
+    const qreal headLength = 30;
+    const QPointF outline[] = {
+        {left, middle - shaftHalfHeight},
+        {right - headLength, middle - shaftHalfHeight},
+        {right - headLength, middle - headHalfHeight},
+        {right, middle},
+        {right - headLength, middle + headHalfHeight},
+        {right - headLength, middle + shaftHalfHeight},
+        {left, middle + shaftHalfHeight},
+    };
+    painter.setPen(QPen(red, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(outline, int(std::size(outline)));
+}
+
+// Where the line from the box's centre towards the target leaves the box.
+QPointF edgeTowards(const QRectF &box, const QPointF &target)
+{
+    const QPointF centre = box.center();
+    const QPointF direction = target - centre;
+    const qreal scaleX =
+        qFuzzyIsNull(direction.x()) ? qInf() : box.width() / 2 / qAbs(direction.x());
+    const qreal scaleY =
+        qFuzzyIsNull(direction.y()) ? qInf() : box.height() / 2 / qAbs(direction.y());
+    return centre + direction * qMin(scaleX, scaleY);
+}
+
+void drawPointer(QPainter &painter, const QPointF &start, const QPointF &tip)
+{
+    constexpr qreal headLength = 10;
+    constexpr qreal headHalfWidth = 5;
+    const QLineF line(start, tip);
+    const QPointF along = (tip - start) / line.length();
+    const QPointF across(-along.y(), along.x());
+    const QPointF headBase = tip - along * headLength;
+    painter.setPen(QPen(red, 2, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(start, headBase);
+    const QPointF head[] = {tip, headBase + across * headHalfWidth,
+                            headBase - across * headHalfWidth};
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(red);
+    painter.drawPolygon(head, int(std::size(head)));
+}
+
+// The size of a caption with some room round its text, placed at the origin.
+QRectF captionBox(QPainter &painter, const QString &caption)
+{
+    const QRectF textBox =
+        painter.fontMetrics().boundingRect(QRect(0, 0, 400, 100), Qt::AlignCenter, caption);
+    return QRectF(QPointF(0, 0), textBox.size() + QSizeF(2 * captionPadding, 2 * captionPadding));
+}
+
+void drawCaptionAt(QPainter &painter, const QRectF &box, const QString &caption,
+                   const QPointF &target)
+{
+    painter.setPen(QPen(red, 1.5));
+    painter.setBrush(QColor(255, 255, 255, 235));
+    painter.drawRoundedRect(box, 4, 4);
+    painter.setPen(red);
+    painter.drawText(box, Qt::AlignCenter, caption);
+    drawPointer(painter, edgeTowards(box, target), target);
+}
+
+QString numbered(int number, const QString &text)
+{
+    return QStringLiteral("%1. %2").arg(number).arg(text);
+}
+
+// A caption at the bottom of the keypad, its arrow to the number-system switch.
+void drawSwitchCaption(QPainter &painter, const CalculatorWindow &window,
+                       CalculatorWindow::NumberSystem system, int number)
+{
+    painter.setFont(sansFont(captionPixelSize, QFont::Bold));
+    const QString caption = numbered(number, chooseSystem);
+    QRectF box = captionBox(painter, caption);
+    const QRectF keypad = window.keypad();
+    box.moveCenter(
+        QPointF(keypad.center().x(), keypad.bottom() - captionMargin - box.height() / 2));
+    drawCaptionAt(painter, box, caption, window.switchPoint(system));
+}
+
+// A caption in the free left part of the display, its arrow to the number.
+void drawNumberCaption(QPainter &painter, const CalculatorWindow &window, int number,
+                       const QString &text)
+{
+    painter.setFont(sansFont(captionPixelSize, QFont::Bold));
+    const QString caption = numbered(number, text);
+    QRectF box = captionBox(painter, caption);
+    const QRectF shown = window.displayedNumber();
+    box.moveCenter(QPointF(shown.left() - pointerLength - box.width() / 2, shown.center().y()));
+    drawCaptionAt(painter, box, caption, QPointF(shown.left() - 4, shown.center().y()));
+}
+
+} // namespace
+
+QImage drawConversion(const Conversion &conversion)
+{
+    QImage image(pictureSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+
+    const CalculatorWindow typed(before, conversion.from, conversion.value);
+    const CalculatorWindow converted(after, conversion.to, conversion.value);
+    typed.draw(painter);
+    converted.draw(painter);
+    drawHollowArrow(painter);
+
+    drawSwitchCaption(painter, typed, conversion.from, 1);
+    drawNumberCaption(painter, typed, 2, typeNumber);
+    drawSwitchCaption(painter, converted, conversion.to, 3);
+    drawNumberCaption(painter, converted, 4, readAnswer);
+    return image;
+}
