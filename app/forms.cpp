@@ -3,9 +3,11 @@
 #include "application.h"
 #include "unit1.h"
 #include "unit3.h"
+#include "unit4.h"
 
 void CreateForms(TApplication &application)
 {
     application.CreateForm(Form1);
     application.CreateForm(Form3);
+    application.CreateForm(Form4);
 }

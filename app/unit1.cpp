@@ -6,6 +6,7 @@
 #include "image.h"
 #include "label.h"
 #include "unit3.h"
+#include "unit4.h"
 
 #include <QMenuBar>
 
@@ -58,9 +59,15 @@ TForm1::TForm1() : TMainForm(Title, QRect(330, 125, 712, 413))
     Label7 = completionLabel(area, "Label7", QPoint(632, 264));
 
     Button1->setOnClick(this, &TForm1::Button1Click);
+    Button2->setOnClick(this, &TForm1::Button2Click);
 }
 
 void TForm1::Button1Click()
 {
     Form3->ShowModal();
+}
+
+void TForm1::Button2Click()
+{
+    Form4->ShowModal();
 }

@@ -32,6 +32,7 @@ public:
     TLabel *Label7;
 
     void Button1Click();
+    void Button2Click();
 };
 
 extern TForm1 *Form1;

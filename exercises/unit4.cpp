@@ -1,0 +1,87 @@
+#include "unit4.h"
+
+#include "button.h"
+#include "edit.h"
+#include "image.h"
+#include "label.h"
+#include "unit1.h"
+
+int unit4::z = 0;
+TForm4 *Form4 = nullptr;
+
+namespace
+{
+
+const QList<ExerciseTask> Tasks = {
+    {QStringLiteral("С помощью программы Калькулятор закодируйте число 231 в двоичном виде. "
+                    "Запишите ответ"),
+     QStringLiteral("11100111")},
+    {QStringLiteral("С помощью программы Калькулятор закодируйте число 1023 в двоичном виде. "
+                    "Запишите ответ"),
+     QStringLiteral("1111111111")},
+    {QStringLiteral("С помощью программы Калькулятор расшифруйте число по его двочному коду "
+                    "10101010. Запишите ответ"),
+     QStringLiteral("170")},
+    {QStringLiteral("С помощью программы Калькулятор расшифруйте число по его двочному коду "
+                    "1000001. Запишите ответ"),
+     QStringLiteral("65")},
+};
+
+const QString FinalMessage =
+    QStringLiteral("Правильно! Ты выполнил все задания. Выбери другой тип кодирования");
+
+// The instruction of tasks 1 and 2, decimal to binary.
+const QString DesignedInstruction =
+    QStringLiteral("Откройте программу Калькулятор. Выберите ВИД- ПРОГРАММИСТ. Рассмотрите "
+                   "алгоритм перевода обычного числа в двоичный вид с помощью Калькулятора.");
+// The instruction of tasks 3 and 4, binary to decimal.
+const QString ReverseInstruction = QStringLiteral(
+    "Рассмотрите алгоритм перевода числа из двоичного кода в обычный вид с помощью Калькулятора.");
+
+const QString CalculatorIllustration = QStringLiteral(":/pictures/calculator.png");
+// The picture of the conversion back to decimal, read from the working directory.
+const QString ReverseConversionFile = QStringLiteral("22.png");
+
+constexpr int FirstReverseTask = 3;
+
+} // namespace
+
+TForm4::TForm4()
+    : ExerciseForm(QStringLiteral("Двоичное кодирование"), QRect(311, 54, 713, 573), unit4::z,
+                   {Tasks, FinalMessage, &TForm1::Label5}),
+      calculatorIllustration(CalculatorIllustration)
+{
+    Label1 = newTitle(QPoint(160, 8), QStringLiteral("Двоичное кодирование числовой информации"));
+    Label2 = new TLabel(this, "Label2", QRect(8, 32, 696, 40), DesignedInstruction);
+    Image1 = new TImage(this, "Image1", QRect(24, 72, 664, 272), TImage::Fit::OwnSize);
+    Image1->setPicture(calculatorIllustration);
+    Label3 = newHeading(QPoint(304, 352));
+    Label4 = new TLabel(this, "Label4", QRect(24, 384, 664, 48));
+    Label6 = new TLabel(this, "Label6", QPoint(24, 456), QStringLiteral("Ответ"));
+    Edit1 = new TEdit(this, "Edit1", QRect(80, 456, 608, 26));
+    Label5 = newFeedbackLine(QRect(24, 504, 661, 24));
+    Button1 = newCheckButton(QRect(232, 536, 104, 25));
+    Button2 = newNextButton(QRect(384, 536, 75, 25));
+    setTabOrder(Edit1, Button1);
+    setTabOrder(Button1, Button2);
+}
+
+void TForm4::PrepareTasks()
+{
+    Label2->setCaption(DesignedInstruction);
+    Image1->setPicture(calculatorIllustration);
+}
+
+void TForm4::StepTo(int task)
+{
+    if (task != FirstReverseTask) {
+        ExerciseForm::StepTo(task);
+        return;
+    }
+    // A picture that cannot be read ends the step here: task 3 is shown with its
+    // instruction, the old picture stays, and the feedback and buttons of task 2 remain.
+    ShowTask(task);
+    Label2->setCaption(ReverseInstruction);
+    Image1->LoadFromFile(ReverseConversionFile);
+    StartAnswering();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "exerciseform.h"
+
+#include <QImage>
+
+class TImage;
+
+namespace unit4
+{
+// The task on screen, 1 to 4, once the window has been opened.
+extern int z;
+} // namespace unit4
+
+// Number coding: the pupil converts two decimal numbers into binary and two binary numbers
+// into decimal with the Calculator, guided by an instruction line and a picture of how the
+// conversion is made there.
+class TForm4 : public ExerciseForm
+{
+public:
+    TForm4();
+
+    TLabel *Label1;
+    TLabel *Label2;
+    TImage *Image1;
+    TLabel *Label6;
+
+protected:
+    // Puts back the designed instruction and the calculator illustration.
+    void PrepareTasks() override;
+    // Before task 3 the instruction and the picture turn to the conversion back to decimal.
+    void StepTo(int task) override;
+
+private:
+    // Decoded once, when the window is created, and shown again at every opening.
+    const QImage calculatorIllustration;
+};
+
+extern TForm4 *Form4;
