@@ -1,0 +1,108 @@
+#include "coderows.h"
+
+#include "failure.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+
+namespace
+{
+
+// Eight rows of eight digits with their line breaks take under a hundred bytes. The bound
+// leaves room for long rows and keeps whatever the file holds from filling the memory.
+constexpr qint64 MaxFileBytes = 4096;
+
+[[noreturn]] void fail(const QString &fileName, const QString &what)
+{
+    throw Failure(
+        QStringLiteral("Не удалось прочитать коды рисунка из файла «%1»: %2").arg(fileName, what));
+}
+
+QByteArray readWholeSmallFile(QFile &file)
+{
+    const QString name = file.fileName();
+    const QFileInfo info(name);
+    if (!info.exists())
+        fail(name, QStringLiteral("файл не найден."));
+    // Opening a FIFO or a device could block or never end: only a regular file is read.
+    if (!info.isFile())
+        fail(name, QStringLiteral("это не файл, а папка или устройство."));
+    const QString tooLarge =
+        QStringLiteral("файл слишком большой (больше %1 байт), а в нём должно быть всего %2 "
+                       "строк по %3 цифр 0 и 1.")
+            .arg(MaxFileBytes)
+            .arg(CodeRowCount)
+            .arg(CodeRowLength);
+    if (info.size() > MaxFileBytes)
+        fail(name, tooLarge);
+
+    if (!file.open(QIODevice::ReadOnly))
+        fail(name, QStringLiteral("файл не открывается для чтения."));
+    // One byte past the bound shows a file that has grown since its size was asked.
+    const QByteArray content = file.read(MaxFileBytes + 1);
+    const bool readFailed = file.error() != QFileDevice::NoError;
+    file.close();
+    if (readFailed)
+        fail(name, QStringLiteral("ошибка при чтении файла."));
+    if (content.size() > MaxFileBytes)
+        fail(name, tooLarge);
+    return content;
+}
+
+// Splits at LF, CR and CRLF; a break after the last line makes no further line.
+QList<QByteArray> splitLines(const QByteArray &text)
+{
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char character = text.at(at);
+        if (character != '\n' && character != '\r')
+            continue;
+        lines.append(text.mid(start, at - start));
+        if (character == '\r' && at + 1 < text.size() && text.at(at + 1) == '\n')
+            ++at;
+        start = at + 1;
+    }
+    if (start < text.size())
+        lines.append(text.mid(start));
+    return lines;
+}
+
+bool onlyEmptyLinesFrom(const QList<QByteArray> &lines, qsizetype first)
+{
+    for (qsizetype index = first; index < lines.size(); ++index) {
+        if (!lines.at(index).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+CodeRows readCodeRows(QFile &file)
+{
+    const QString name = file.fileName();
+    const QList<QByteArray> lines = splitLines(readWholeSmallFile(file));
+    if (lines.size() > CodeRowCount && onlyEmptyLinesFrom(lines, CodeRowCount))
+        fail(name, QStringLiteral("после строки %1 есть пустые строки, а в файле должно быть "
+                                  "ровно %1 строк из цифр 0 и 1. Удалите пустые строки в конце.")
+                       .arg(CodeRowCount));
+    if (lines.size() != CodeRowCount)
+        fail(name, QStringLiteral("в файле должно быть ровно %1 строк из цифр 0 и 1, а их %2.")
+                       .arg(CodeRowCount)
+                       .arg(lines.size()));
+
+    CodeRows rows;
+    for (int row = 0; row < CodeRowCount; ++row) {
+        if (lines.at(row).size() < CodeRowLength)
+            fail(name, QStringLiteral("строка %1 короче %2 знаков, а в каждой строке должно "
+                                      "быть %2 цифр 0 и 1.")
+                           .arg(row + 1)
+                           .arg(CodeRowLength));
+        // One character per byte, whatever the byte: a row keeps its length and every digit
+        // stays at its column.
+        rows[row] = QString::fromLatin1(lines.at(row));
+    }
+    return rows;
+}

@@ -1,0 +1,186 @@
+#include "coderows.h"
+#include "failure.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace
+{
+
+const QStringList Heart = {"00000000", "01100110", "11111111", "11111111",
+                           "11111111", "01111110", "00111100", "00011000"};
+
+QByteArray joined(const QStringList &rows, const char *lineEnd)
+{
+    QByteArray text;
+    for (const QString &row : rows)
+        text += row.toLatin1() + lineEnd;
+    return text;
+}
+
+QStringList toList(const CodeRows &rows)
+{
+    return QStringList(rows.begin(), rows.end());
+}
+
+// Reads the file and gives its rows, or the message of the failure.
+struct Outcome {
+    QStringList rows;
+    QString error;
+};
+
+Outcome read(const QString &fileName)
+{
+    QFile file(fileName);
+    Outcome outcome;
+    try {
+        outcome.rows = toList(readCodeRows(file));
+    } catch (const Failure &failure) {
+        outcome.error = failure.message();
+    }
+    if (file.isOpen())
+        outcome.error += QStringLiteral(" [file left open]");
+    return outcome;
+}
+
+} // namespace
+
+class TestCodeRows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowsOrClearError_data();
+    void rowsOrClearError();
+    void refusesWhatIsNotARegularFile();
+    void hugeFileIsRefusedUnread();
+};
+
+void TestCodeRows::rowsOrClearError_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("error");
+
+    const QStringList withSpaces = {" 0011000", "0100100 ", "01000010", "1010\t0101",
+                                    "10000001", "01011010", "00100100", "00011000"};
+    const QStringList longRows = {"00000000" + QString(100, u'1'),
+                                  "0110011001100110",
+                                  "11111111 ряд 3",
+                                  "11111111",
+                                  "11111111",
+                                  "01111110",
+                                  "00111100",
+                                  "00011000"};
+    QStringList longRowsByBytes = longRows;
+    // In UTF-8 "ряд" is six bytes: each byte is a character of its own, and the digits stay
+    // at their columns.
+    longRowsByBytes[2] = QString::fromLatin1(longRows.at(2).toUtf8());
+    QByteArray longRowsText;
+    for (const QString &row : longRows)
+        longRowsText += row.toUtf8() + "\n";
+
+    QTest::newRow("LF") << joined(Heart, "\n") << Heart << QString();
+    QTest::newRow("CRLF") << joined(Heart, "\r\n") << Heart << QString();
+    QTest::newRow("CR") << joined(Heart, "\r") << Heart << QString();
+    QTest::newRow("no final line break") << joined(Heart, "\n").chopped(1) << Heart << QString();
+    QTest::newRow("mixed line ends")
+        << QByteArray("00000000\r\n01100110\r11111111\n11111111\r\n11111111\n01111110\r"
+                      "00111100\n00011000")
+        << Heart << QString();
+    QTest::newRow("spaces and tabs kept") << joined(withSpaces, "\r\n") << withSpaces << QString();
+    QTest::newRow("long rows kept whole") << longRowsText << longRowsByBytes << QString();
+    QTest::newRow("eighth row of eight bytes, one of them not ASCII")
+        << joined(Heart.mid(0, 7), "\n") + "0001100\xff\n"
+        << Heart.mid(0, 7) + QStringList{"0001100ÿ"} << QString();
+
+    QTest::newRow("empty file") << QByteArray() << QStringList()
+                                << QStringLiteral("ровно 8 строк из цифр 0 и 1, а их 0.");
+    QTest::newRow("only a line break") << QByteArray("\n") << QStringList()
+                                       << QStringLiteral("ровно 8 строк из цифр 0 и 1, а их 1.");
+    QTest::newRow("seven rows") << joined(Heart.mid(0, 7), "\n") << QStringList()
+                                << QStringLiteral("ровно 8 строк из цифр 0 и 1, а их 7.");
+    QTest::newRow("nine rows") << joined(Heart + QStringList{"00000000"}, "\n") << QStringList()
+                               << QStringLiteral("ровно 8 строк из цифр 0 и 1, а их 9.");
+    QTest::newRow("empty lines after the eighth row")
+        << joined(Heart, "\r\n") + "\r\n\r\n"
+        << QStringList() << QStringLiteral("после строки 8 есть пустые строки");
+    QTest::newRow("LF then CR is two line breaks")
+        << joined(Heart.mid(0, 4), "\n") + "\r" + joined(Heart.mid(4), "\n") << QStringList()
+        << QStringLiteral("ровно 8 строк из цифр 0 и 1, а их 9.");
+    QTest::newRow("short row")
+        << QByteArray("00000000\n01100110\n1111111\n11111111\n11111111\n01111110\n00111100\n"
+                      "00011000\n")
+        << QStringList() << QStringLiteral("строка 3 короче 8 знаков");
+    QTest::newRow("empty line among eight")
+        << QByteArray("00000000\n01100110\n11111111\n\n11111111\n01111110\n00111100\n00011000\n")
+        << QStringList() << QStringLiteral("строка 4 короче 8 знаков");
+    QTest::newRow("one endless line") << QByteArray(5 * 1024 * 1024, '0') << QStringList()
+                                      << QStringLiteral("файл слишком большой");
+    QTest::newRow("many rows") << joined(Heart, "\n").repeated(2000) << QStringList()
+                               << QStringLiteral("файл слишком большой");
+}
+
+void TestCodeRows::rowsOrClearError()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, error);
+
+    TemporaryWorkingDirectory directory;
+    directory.writeFile(QStringLiteral("1.txt"), content);
+    const Outcome outcome = read(QStringLiteral("1.txt"));
+    if (error.isEmpty()) {
+        QCOMPARE(outcome.error, QString());
+        QCOMPARE(outcome.rows, rows);
+    } else {
+        QCOMPARE(outcome.rows, QStringList());
+        QVERIFY2(outcome.error.startsWith(
+                     QStringLiteral("Не удалось прочитать коды рисунка из файла «1.txt»: ")),
+                 qPrintable(outcome.error));
+        QVERIFY2(outcome.error.contains(error), qPrintable(outcome.error));
+    }
+}
+
+void TestCodeRows::refusesWhatIsNotARegularFile()
+{
+    TemporaryWorkingDirectory directory;
+    QVERIFY(QDir(directory.path()).mkdir(QStringLiteral("1.txt")));
+    QStringList names = {QStringLiteral("1.txt")};
+#ifdef Q_OS_UNIX
+    // Opening a FIFO nobody writes into would block for ever.
+    QVERIFY(mkfifo("2.txt", 0600) == 0);
+    names << QStringLiteral("2.txt");
+#endif
+    for (const QString &name : names) {
+        const Outcome outcome = read(name);
+        QCOMPARE(outcome.rows, QStringList());
+        QCOMPARE(outcome.error,
+                 QStringLiteral("Не удалось прочитать коды рисунка из файла «%1»: это не файл, а "
+                                "папка или устройство.")
+                     .arg(name));
+    }
+    QCOMPARE(read(QStringLiteral("3.txt")).error,
+             QStringLiteral("Не удалось прочитать коды рисунка из файла «3.txt»: файл не найден."));
+}
+
+void TestCodeRows::hugeFileIsRefusedUnread()
+{
+    // A sparse gigabyte: reading it whole would take the memory and the time that a teacher's
+    // mistaken file must not.
+    TemporaryWorkingDirectory directory;
+    QFile huge(QStringLiteral("1.txt"));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.resize(qint64(1) << 30));
+    huge.close();
+    QVERIFY(read(QStringLiteral("1.txt")).error.contains(QStringLiteral("файл слишком большой")));
+}
+
+QTEST_MAIN(TestCodeRows)
+#include "tst_coderows.moc"
