@@ -4,10 +4,12 @@
 #include "unit1.h"
 #include "unit3.h"
 #include "unit4.h"
+#include "unit5.h"
 
 void CreateForms(TApplication &application)
 {
     application.CreateForm(Form1);
     application.CreateForm(Form3);
     application.CreateForm(Form4);
+    application.CreateForm(Form5);
 }

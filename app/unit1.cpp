@@ -7,6 +7,7 @@
 #include "label.h"
 #include "unit3.h"
 #include "unit4.h"
+#include "unit5.h"
 
 #include <QMenuBar>
 
@@ -60,6 +61,7 @@ TForm1::TForm1() : TMainForm(Title, QRect(330, 125, 712, 413))
 
     Button1->setOnClick(this, &TForm1::Button1Click);
     Button2->setOnClick(this, &TForm1::Button2Click);
+    Button3->setOnClick(this, &TForm1::Button3Click);
 }
 
 void TForm1::Button1Click()
@@ -70,4 +72,9 @@ void TForm1::Button1Click()
 void TForm1::Button2Click()
 {
     Form4->ShowModal();
+}
+
+void TForm1::Button3Click()
+{
+    Form5->ShowModal();
 }

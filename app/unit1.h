@@ -33,6 +33,7 @@ public:
 
     void Button1Click();
     void Button2Click();
+    void Button3Click();
 };
 
 extern TForm1 *Form1;

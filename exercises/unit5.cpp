@@ -1,0 +1,253 @@
+#include "unit5.h"
+
+#include "button.h"
+#include "colors.h"
+#include "image.h"
+#include "label.h"
+#include "memo.h"
+#include "picturecodes.h"
+#include "shape.h"
+#include "unit1.h"
+
+#include <utility>
+
+int unit5::z = 0;
+int unit5::b[GridSize][GridSize] = {};
+CodeRows unit5::a;
+int unit5::k = 0;
+int unit5::i = 0;
+int unit5::j = 0;
+QFile unit5::t;
+QString unit5::s;
+TForm5 *Form5 = nullptr;
+
+using namespace unit5;
+
+namespace
+{
+
+const QString DecodingText = QStringLiteral(
+    "Расшифруйте изображение по его коду. Щелкните на клетку, чтобы установить черный цвет");
+const QString EncodingText =
+    QStringLiteral("Зашифруйте изображение двоичным кодом. 0 и 1 записывайте без пробелов. "
+                   "После каждой строки нажимайте Enter.");
+
+// The answer is the grid or the memo, never an answer field: no task has an answer text.
+const QList<ExerciseTask> Tasks = {
+    {DecodingText, {}},
+    {DecodingText, {}},
+    {EncodingText, {}},
+    {EncodingText, {}},
+};
+
+const QString FinalMessage =
+    QStringLiteral("Правильно! Ты выполнил все задания. Выбери другой тип кодирования");
+
+// The code rows of the pictures painted in tasks 1 and 2, and the pictures shown in tasks 3
+// and 4, read from the working directory.
+const QString Task1RowsFile = QStringLiteral("1.txt");
+const QString Task2RowsFile = QStringLiteral("2.txt");
+const QString Task3Picture = QStringLiteral("13.png");
+const QString Task4Picture = QStringLiteral("14.png");
+
+// The cells are 30 x 30 but not evenly spaced: the left edge of each column and the top edge
+// of each row.
+constexpr int ColumnLeft[GridSize] = {360, 389, 418, 447, 476, 505, 534, 563};
+constexpr int RowTop[GridSize] = {160, 188, 217, 246, 275, 304, 332, 361};
+constexpr int CellSize = 30;
+
+// All 64 cells right, or all 8 rows right, each row counting for its 8 cells.
+constexpr int RightCount = CellCount;
+
+constexpr int rowOf(int cellNumber)
+{
+    return (cellNumber - 1) / GridSize + 1;
+}
+
+constexpr int columnOf(int cellNumber)
+{
+    return (cellNumber - 1) % GridSize + 1;
+}
+
+template <int Number> TShape *newCell(TForm5 *form)
+{
+    const QByteArray name = "Shape" + QByteArray::number(Number);
+    const QRect place(ColumnLeft[columnOf(Number) - 1], RowTop[rowOf(Number) - 1], CellSize,
+                      CellSize);
+    auto *cell = new TShape(form, name.constData(), place);
+    cell->setOnMouseDown(form, &TForm5::ShapeMouseDown<Number>);
+    return cell;
+}
+
+// Shape1 to Shape64 in this order, each with its own handler.
+template <std::size_t... Index>
+std::array<TShape *, CellCount> newCells(TForm5 *form, std::index_sequence<Index...>)
+{
+    return {newCell<int(Index) + 1>(form)...};
+}
+
+} // namespace
+
+void unit5::oth()
+{
+    for (int number = 1; number <= CellCount; ++number)
+        Form5->Shape(number)->setBrushColor(clWhite);
+}
+
+template <int Number> void TForm5::ShapeMouseDown()
+{
+    static_assert(Number >= 1 && Number <= CellCount);
+    i = rowOf(Number);
+    j = columnOf(Number);
+    toggleCell(Shape(Number));
+}
+
+TForm5::TForm5()
+    : ExerciseForm(QStringLiteral("Двоичное кодирование"), QRect(252, 104, 684, 485), unit5::z,
+                   {Tasks, FinalMessage, &TForm1::Label6, true})
+{
+    Label1 =
+        newTitle(QPoint(160, 8), QStringLiteral("Двоичное кодирование графической информации"));
+    Label2 = new TLabel(
+        this, "Label2", QRect(8, 64, 696, 24),
+        QStringLiteral("В черно-белом изображении черный цвет кодируется 1, а белый 0."));
+    Label3 = newHeading(QPoint(304, 32));
+    Label4 = new TLabel(this, "Label4", QRect(8, 96, 664, 48));
+    Label5 = newFeedbackLine(QRect(27, 412, 661, 24));
+    Button1 = newCheckButton(QRect(240, 452, 104, 25));
+    Button2 = newNextButton(QRect(392, 452, 75, 25));
+    Memo1 = new TMemo(this, "Memo1", QRect(72, 164, 240, 212));
+    Memo1->setReadOnly(true);
+    cells = newCells(this, std::make_index_sequence<CellCount>());
+    // Created after the cells, so that when shown it lies over them and takes the presses in
+    // its area.
+    Image1 = new TImage(this, "Image1", QRect(360, 160, 232, 231), TImage::Fit::Stretch);
+    Image1->hide();
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Memo1);
+}
+
+void TForm5::PrepareTasks()
+{
+    Image1->hide();
+    Memo1->setReadOnly(true);
+    oth();
+    Memo1->clear();
+    clearGrid();
+    readCodeRowFile(Task1RowsFile);
+}
+
+void TForm5::StepTo(int task)
+{
+    switch (task) {
+    case 2:
+        StepToTask2();
+        break;
+    case 3:
+        StepToTask3();
+        break;
+    case 4:
+        StepToTask4();
+        break;
+    }
+}
+
+void TForm5::StepToTask2()
+{
+    oth();
+    Memo1->clear();
+    clearGrid();
+    ShowTask(2);
+    StartAnswering();
+    readCodeRowFile(Task2RowsFile);
+}
+
+void TForm5::StepToTask3()
+{
+    oth();
+    Image1->show();
+    Image1->LoadFromFile(Task3Picture);
+    Memo1->clear();
+    Memo1->setReadOnly(false);
+    ShowTask(3);
+    StartAnswering();
+}
+
+void TForm5::StepToTask4()
+{
+    // Loading comes first: when it fails, the window stays as it was.
+    Image1->LoadFromFile(Task4Picture);
+    Memo1->clear();
+    ShowTask(4);
+    StartAnswering();
+}
+
+bool TForm5::AnswerIsRight()
+{
+    k = 0;
+    if (z == 4)
+        countRightRows(Task4PictureRows);
+    else if (z == 3)
+        countRightRows(Task3PictureRows);
+    else if (z == 1 || z == 2)
+        countRightCells();
+    return k == RightCount;
+}
+
+void TForm5::countRightRows(const QStringList &expectedRows)
+{
+    for (i = 1; i <= GridSize; ++i)
+        a[i - 1] = expectedRows.at(i - 1);
+    // A line the memo does not have reads as empty and matches no row; lines after the
+    // eighth are not read.
+    for (i = 1; i <= GridSize; ++i) {
+        s = Memo1->line(i - 1);
+        if (s == a[i - 1])
+            ++k;
+    }
+    k *= GridSize;
+}
+
+void TForm5::countRightCells()
+{
+    // A code character other than "0" or "1" matches neither colour.
+    for (i = 1; i <= GridSize; ++i) {
+        for (j = 1; j <= GridSize; ++j) {
+            if (QString::number(b[i - 1][j - 1]) == a[i - 1].mid(j - 1, 1))
+                ++k;
+        }
+    }
+}
+
+void TForm5::clearGrid()
+{
+    for (i = 1; i <= GridSize; ++i) {
+        for (j = 1; j <= GridSize; ++j)
+            b[i - 1][j - 1] = 0;
+    }
+}
+
+void TForm5::readCodeRowFile(const QString &fileName)
+{
+    // The whole file is checked before anything is stored: a file that is refused leaves a
+    // and the memo as they were.
+    t.setFileName(fileName);
+    const CodeRows rows = readCodeRows(t);
+    for (i = 1; i <= GridSize; ++i) {
+        s = rows.at(i - 1);
+        a[i - 1] = s;
+        Memo1->appendLine(s);
+    }
+}
+
+void TForm5::toggleCell(TShape *cell)
+{
+    int &state = b[i - 1][j - 1];
+    if (state == 0) {
+        cell->setBrushColor(clBlack);
+        state = 1;
+    } else {
+        cell->setBrushColor(clWhite);
+        state = 0;
+    }
+}
