@@ -2,6 +2,7 @@
 // Run by hand after a drawing changes: picturegen <project-root>
 
 #include "calculatorillustration.h"
+#include "codedpicture.h"
 #include "illustration.h"
 #include "lettercodetable.h"
 #include "reverseconversion.h"
@@ -25,6 +26,8 @@ const Picture pictures[] = {
     {"pictures/letter-codes.png", drawLetterCodeTable},
     {"pictures/calculator.png", drawCalculatorIllustration},
     {"data/22.png", drawReverseConversion},
+    {"data/13.png", drawTask3Picture},
+    {"data/14.png", drawTask4Picture},
 };
 
 constexpr int jpegQuality = 92;
