@@ -1,0 +1,757 @@
+#include "application.h"
+#include "button.h"
+#include "forms.h"
+#include "image.h"
+#include "label.h"
+#include "memo.h"
+#include "pngfile.h"
+#include "shape.h"
+#include "testsupport.h"
+#include "unit1.h"
+#include "unit5.h"
+
+#include <QDir>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace
+{
+
+const QString Wrong = QStringLiteral("Неверно! Попробуй еще");
+const QString Right = QStringLiteral("Правильно! Нажми кнопку Далее");
+const QString Final =
+    QStringLiteral("Правильно! Ты выполнил все задания. Выбери другой тип кодирования");
+const QString DecodingText = QStringLiteral(
+    "Расшифруйте изображение по его коду. Щелкните на клетку, чтобы установить черный цвет");
+const QString EncodingText =
+    QStringLiteral("Зашифруйте изображение двоичным кодом. 0 и 1 записывайте без пробелов. "
+                   "После каждой строки нажимайте Enter.");
+const QColor Red(255, 0, 0);
+const QColor Green(0, 128, 0);
+const QColor White(255, 255, 255);
+const QColor Black(0, 0, 0);
+
+// The left edge of each column and the top edge of each row of the cell grid.
+const int ColumnLeft[] = {360, 389, 418, 447, 476, 505, 534, 563};
+const int RowTop[] = {160, 188, 217, 246, 275, 304, 332, 361};
+
+// The pictures of tasks 3 and 4, row 1 first.
+const QStringList Task3Rows = {"00011000", "00100100", "01000010", "10100101",
+                               "10000001", "01011010", "00100100", "00011000"};
+const QStringList Task4Rows = {"00000000", "00000000", "00100100", "01100110",
+                               "11111111", "01100110", "00100100", "00000000"};
+
+// The code rows the tests put into "1.txt" and "2.txt".
+const QStringList FirstRows = {"10000001", "01000010", "00100100", "00011000",
+                               "00011000", "00100100", "01000010", "10000001"};
+const QStringList SecondRows = {"11110000", "11110000", "11110000", "11110000",
+                                "00001111", "00001111", "00001111", "00001111"};
+
+QByteArray fileOf(const QStringList &rows)
+{
+    return rows.join(u'\n').toLatin1() + '\n';
+}
+
+template <class Control> Control *control(const char *name)
+{
+    return Form5->findChild<Control *>(QString::fromLatin1(name));
+}
+
+TShape *cell(int row, int column)
+{
+    return Form5->findChild<TShape *>(QStringLiteral("Shape%1").arg((row - 1) * 8 + column));
+}
+
+TMemo *memo()
+{
+    return control<TMemo>("Memo1");
+}
+
+// A press where the pupil's mouse would land: through the window, on whatever lies on top.
+void pressCell(int row, int column, Qt::MouseButton button = Qt::LeftButton,
+               const QPoint &inCell = QPoint(15, 15))
+{
+    QTest::mouseClick(Form5->windowHandle(), button, {},
+                      cell(row, column)->geometry().topLeft() + inCell);
+}
+
+void paint(const QStringList &rows)
+{
+    for (int row = 1; row <= 8; ++row) {
+        for (int column = 1; column <= 8; ++column) {
+            if (rows.at(row - 1).at(column - 1) == u'1')
+                pressCell(row, column);
+        }
+    }
+}
+
+bool allCellsWhite()
+{
+    for (int number = 1; number <= 64; ++number) {
+        if (Form5->Shape(number)->brushColor() != White)
+            return false;
+    }
+    return true;
+}
+
+// Whether every cell shows, and b holds, the colour its digit gives.
+bool gridShows(const QStringList &rows)
+{
+    for (int row = 1; row <= 8; ++row) {
+        for (int column = 1; column <= 8; ++column) {
+            const bool black = rows.at(row - 1).at(column - 1) == u'1';
+            if (cell(row, column)->brushColor() != (black ? Black : White))
+                return false;
+            if (unit5::b[row - 1][column - 1] != (black ? 1 : 0))
+                return false;
+        }
+    }
+    return true;
+}
+
+const QStringList AllWhite(8, QStringLiteral("00000000"));
+
+QStringList rowsOfA()
+{
+    return QStringList(unit5::a.begin(), unit5::a.end());
+}
+
+void typeIntoMemo(const QString &text)
+{
+    memo()->setFocus();
+    for (const QChar character : text) {
+        if (character == u'\n')
+            QTest::keyClick(memo(), Qt::Key_Return);
+        else
+            QTest::keyClicks(memo(), QString(character));
+    }
+}
+
+void check()
+{
+    QTest::mouseClick(control<TButton>("Button1"), Qt::LeftButton);
+}
+
+void next()
+{
+    QTest::mouseClick(control<TButton>("Button2"), Qt::LeftButton);
+}
+
+// Solves the tasks before the given one and moves on to it.
+void goToTask(int task)
+{
+    const QList<std::function<void()>> solve = {
+        [] { paint(FirstRows); },
+        [] { paint(SecondRows); },
+        [] { typeIntoMemo(Task3Rows.join(u'\n')); },
+    };
+    for (int solved = 1; solved < task; ++solved) {
+        solve.at(solved - 1)();
+        check();
+        next();
+    }
+}
+
+void expectAnswering(int task)
+{
+    QCOMPARE(unit5::z, task);
+    QCOMPARE(control<TLabel>("Label3")->caption(), QStringLiteral("Задание %1").arg(task));
+    QCOMPARE(control<TLabel>("Label4")->caption(), task <= 2 ? DecodingText : EncodingText);
+    QCOMPARE(control<TLabel>("Label5")->caption(), QString());
+    QVERIFY(control<TButton>("Button1")->isEnabled());
+    QVERIFY(!control<TButton>("Button2")->isEnabled());
+}
+
+void expectSolved(const QString &feedback)
+{
+    QCOMPARE(control<TLabel>("Label5")->caption(), feedback);
+    QCOMPARE(control<TLabel>("Label5")->fontColor(), Green);
+    QVERIFY(!control<TButton>("Button1")->isEnabled());
+    QVERIFY(control<TButton>("Button2")->isEnabled());
+}
+
+void expectWrongAndStill(int task)
+{
+    QCOMPARE(control<TLabel>("Label5")->caption(), Wrong);
+    QCOMPARE(control<TLabel>("Label5")->fontColor(), Red);
+    QCOMPARE(unit5::z, task);
+    QVERIFY(control<TButton>("Button1")->isEnabled());
+    QVERIFY(!control<TButton>("Button2")->isEnabled());
+}
+
+} // namespace
+
+class TestGraphicsExercise : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void windowAsDesigned();
+    void cellsAtTheirGridPlaces_data();
+    void cellsAtTheirGridPlaces();
+    void pressTogglesOnlyItsOwnCell_data();
+    void pressTogglesOnlyItsOwnCell();
+    void doubleClickTogglesTwice();
+    void pupilPaintsTasksOneAndTwo();
+    void oneWrongCellIsWrong_data();
+    void oneWrongCellIsWrong();
+    void onlyTheFirstEightCharactersOfARowCount();
+    void characterOtherThanDigitMatchesNoColour();
+    void pupilEncodesTasksThreeAndFour();
+    void pictureLiesOverTheGrid();
+    void wrongTypedRows_data();
+    void wrongTypedRows();
+    void everyOpeningRestartsAtTaskOne_data();
+    void everyOpeningRestartsAtTaskOne();
+    void mainWindowButtonOpensTheExercise();
+    void unreadableFirstFileAbandonsTheOpening_data();
+    void unreadableFirstFileAbandonsTheOpening();
+    void unreadableSecondFileLeavesTheStepsBeforeIt_data();
+    void unreadableSecondFileLeavesTheStepsBeforeIt();
+    void unreadableTask3PictureKeepsTask2_data();
+    void unreadableTask3PictureKeepsTask2();
+    void unreadableTask4PictureChangesNothing();
+
+private:
+    void writeDataFiles();
+
+    std::unique_ptr<TApplication> application;
+    std::unique_ptr<TemporaryWorkingDirectory> directory;
+};
+
+void TestGraphicsExercise::initTestCase()
+{
+    application = std::make_unique<TApplication>();
+    CreateForms(*application);
+
+    // Before the first opening: the designed state.
+    QCOMPARE(unit5::z, 0);
+    QCOMPARE(control<TLabel>("Label3")->caption(), QStringLiteral("Задание 1"));
+    QCOMPARE(control<TLabel>("Label4")->caption(), QString());
+    QVERIFY(control<TButton>("Button1")->isEnabled());
+    QVERIFY(control<TButton>("Button2")->isEnabled());
+    QVERIFY(control<TImage>("Image1")->isHidden());
+    QVERIFY(control<TImage>("Image1")->picture().isNull());
+    QVERIFY(memo()->isReadOnly());
+    QCOMPARE(memo()->toPlainText(), QString());
+    QVERIFY(gridShows(AllWhite));
+}
+
+void TestGraphicsExercise::writeDataFiles()
+{
+    directory->writeFile(QStringLiteral("1.txt"), fileOf(FirstRows));
+    directory->writeFile(QStringLiteral("2.txt"), fileOf(SecondRows));
+    directory->copyDataFile(QStringLiteral("13.png"));
+    directory->copyDataFile(QStringLiteral("14.png"));
+}
+
+void TestGraphicsExercise::init()
+{
+    directory = std::make_unique<TemporaryWorkingDirectory>();
+    writeDataFiles();
+    QVERIFY(Form5->Open());
+}
+
+void TestGraphicsExercise::cleanup()
+{
+    Form5->close();
+    directory.reset();
+}
+
+void TestGraphicsExercise::cleanupTestCase()
+{
+    application.reset();
+}
+
+void TestGraphicsExercise::windowAsDesigned()
+{
+    QCOMPARE(Form5->windowTitle(), QStringLiteral("Двоичное кодирование"));
+    QCOMPARE(Form5->geometry(), QRect(252, 104, 684, 485));
+    QCOMPARE(control<TLabel>("Label1")->caption(),
+             QStringLiteral("Двоичное кодирование графической информации"));
+    QCOMPARE(control<TLabel>("Label1")->pos(), QPoint(160, 8));
+    QCOMPARE(control<TLabel>("Label2")->caption(),
+             QStringLiteral("В черно-белом изображении черный цвет кодируется 1, а белый 0."));
+    QCOMPARE(control<TLabel>("Label2")->geometry(), QRect(8, 64, 696, 24));
+    QCOMPARE(control<TLabel>("Label3")->pos(), QPoint(304, 32));
+    QCOMPARE(control<TLabel>("Label4")->geometry(), QRect(8, 96, 664, 48));
+    QCOMPARE(control<TLabel>("Label5")->geometry(), QRect(27, 412, 661, 24));
+    QCOMPARE(control<TButton>("Button1")->text(), QStringLiteral("Проверить"));
+    QCOMPARE(control<TButton>("Button1")->geometry(), QRect(240, 452, 104, 25));
+    QCOMPARE(control<TButton>("Button2")->text(), QStringLiteral("Далее"));
+    QCOMPARE(control<TButton>("Button2")->geometry(), QRect(392, 452, 75, 25));
+    QCOMPARE(memo()->geometry(), QRect(72, 164, 240, 212));
+    QCOMPARE(control<TImage>("Image1")->geometry(), QRect(360, 160, 232, 231));
+    QCOMPARE(tabOrder(Form5), QStringList({"Button1", "Button2", "Memo1"}));
+    // The cells are the only controls named after their kind "Shape".
+    QCOMPARE(Form5->findChildren<QWidget *>(QRegularExpression(QStringLiteral("^Shape"))).size(),
+             64);
+}
+
+void TestGraphicsExercise::cellsAtTheirGridPlaces_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QPoint>("topLeft");
+    for (int number = 1; number <= 64; ++number) {
+        const int row = (number - 1) / 8;
+        const int column = (number - 1) % 8;
+        QTest::addRow("Shape%d", number) << number << QPoint(ColumnLeft[column], RowTop[row]);
+    }
+}
+
+void TestGraphicsExercise::cellsAtTheirGridPlaces()
+{
+    QFETCH(int, number);
+    QFETCH(QPoint, topLeft);
+    auto *shape = Form5->findChild<TShape *>(QStringLiteral("Shape%1").arg(number));
+    QVERIFY(shape);
+    QCOMPARE(shape->geometry(), QRect(topLeft, QSize(30, 30)));
+}
+
+void TestGraphicsExercise::pressTogglesOnlyItsOwnCell_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QPoint>("inCell");
+
+    QTest::newRow("Shape1, left button") << 1 << 1 << Qt::LeftButton << QPoint(15, 15);
+    QTest::newRow("Shape12, right button") << 2 << 4 << Qt::RightButton << QPoint(15, 15);
+    QTest::newRow("Shape30, middle button") << 4 << 6 << Qt::MiddleButton << QPoint(15, 15);
+    QTest::newRow("Shape57, near a corner") << 8 << 1 << Qt::LeftButton << QPoint(27, 2);
+    QTest::newRow("Shape64, on its outline") << 8 << 8 << Qt::RightButton << QPoint(29, 29);
+}
+
+void TestGraphicsExercise::pressTogglesOnlyItsOwnCell()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QPoint, inCell);
+
+    QStringList expected = AllWhite;
+    expected[row - 1][column - 1] = u'1';
+    pressCell(row, column, button, inCell);
+    QVERIFY(gridShows(expected));
+    QCOMPARE(unit5::i, row);
+    QCOMPARE(unit5::j, column);
+
+    pressCell(row, column, button, inCell);
+    QVERIFY(gridShows(AllWhite));
+    QCOMPARE(control<TLabel>("Label5")->caption(), QString());
+}
+
+void TestGraphicsExercise::doubleClickTogglesTwice()
+{
+    QStringList oneBlack = AllWhite;
+    oneBlack[2][5] = u'1';
+    pressCell(3, 6);
+    QTest::mouseDClick(Form5->windowHandle(), Qt::LeftButton, {}, cell(3, 6)->geometry().center());
+    QVERIFY(gridShows(oneBlack));
+    QTest::mouseDClick(Form5->windowHandle(), Qt::LeftButton, {}, cell(5, 2)->geometry().center());
+    QVERIFY(gridShows(oneBlack));
+}
+
+void TestGraphicsExercise::pupilPaintsTasksOneAndTwo()
+{
+    expectAnswering(1);
+    QCOMPARE(memo()->toPlainText(), FirstRows.join(u'\n'));
+    QCOMPARE(rowsOfA(), FirstRows);
+    paint(FirstRows);
+    check();
+    expectSolved(Right);
+
+    // Cells still toggle after a right answer; Check stays off until Next.
+    pressCell(1, 2);
+    QCOMPARE(cell(1, 2)->brushColor(), Black);
+    QVERIFY(!control<TButton>("Button1")->isEnabled());
+
+    next();
+    expectAnswering(2);
+    QVERIFY(gridShows(AllWhite));
+    QCOMPARE(memo()->toPlainText(), SecondRows.join(u'\n'));
+    QVERIFY(memo()->isReadOnly());
+    QCOMPARE(rowsOfA(), SecondRows);
+    paint(SecondRows);
+    check();
+    expectSolved(Right);
+    QVERIFY(control<TImage>("Image1")->isHidden());
+}
+
+void TestGraphicsExercise::oneWrongCellIsWrong_data()
+{
+    QTest::addColumn<int>("task");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+
+    QTest::newRow("task 1, a black cell left white") << 1 << 1 << 1;
+    QTest::newRow("task 1, a white cell painted") << 1 << 4 << 1;
+    QTest::newRow("task 2, a black cell left white") << 2 << 8 << 8;
+    QTest::newRow("task 2, a white cell painted") << 2 << 1 << 5;
+}
+
+void TestGraphicsExercise::oneWrongCellIsWrong()
+{
+    QFETCH(int, task);
+    QFETCH(int, row);
+    QFETCH(int, column);
+
+    goToTask(task);
+    paint(task == 1 ? FirstRows : SecondRows);
+    pressCell(row, column);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        check();
+        expectWrongAndStill(task);
+    }
+    pressCell(row, column);
+    check();
+    expectSolved(Right);
+}
+
+void TestGraphicsExercise::onlyTheFirstEightCharactersOfARowCount()
+{
+    Form5->close();
+    QStringList longRows = FirstRows;
+    longRows[0] += QStringLiteral("111 abc");
+    longRows[7] += QStringLiteral("0");
+    directory->writeFile(QStringLiteral("1.txt"), longRows.join(u'\n').toLatin1());
+    QVERIFY(Form5->Open());
+    QCOMPARE(memo()->toPlainText(), longRows.join(u'\n'));
+    paint(FirstRows);
+    check();
+    expectSolved(Right);
+}
+
+void TestGraphicsExercise::characterOtherThanDigitMatchesNoColour()
+{
+    Form5->close();
+    QStringList rows = FirstRows;
+    rows[3][4] = u'x';
+    directory->writeFile(QStringLiteral("1.txt"), fileOf(rows));
+    QVERIFY(Form5->Open());
+    paint(FirstRows);
+    check();
+    expectWrongAndStill(1);
+    pressCell(4, 5);
+    check();
+    expectWrongAndStill(1);
+}
+
+void TestGraphicsExercise::pupilEncodesTasksThreeAndFour()
+{
+    Form1->Label6->setCaption(QString());
+    goToTask(3);
+    expectAnswering(3);
+    auto *image = control<TImage>("Image1");
+    QVERIFY(image->isVisible());
+    QCOMPARE(image->picture(), readPngFile(QStringLiteral("13.png")));
+    QVERIFY(allCellsWhite());
+    QVERIFY(!memo()->isReadOnly());
+    QCOMPARE(memo()->toPlainText(), QString());
+
+    typeIntoMemo(Task3Rows.join(u'\n') + u'\n');
+    check();
+    expectSolved(Right);
+    QCOMPARE(Form1->Label6->caption(), QString());
+
+    next();
+    expectAnswering(4);
+    QCOMPARE(image->picture(), readPngFile(QStringLiteral("14.png")));
+    QVERIFY(!memo()->isReadOnly());
+    QCOMPARE(memo()->toPlainText(), QString());
+    typeIntoMemo(Task4Rows.join(u'\n'));
+    check();
+    expectSolved(Final);
+    QCOMPARE(Form1->Label6->caption(), QStringLiteral("+"));
+    QCOMPARE(rowsOfA(), Task4Rows);
+
+    // Next stays enabled after the last task and does nothing.
+    next();
+    expectSolved(Final);
+    QCOMPARE(unit5::z, 4);
+    QCOMPARE(control<TLabel>("Label3")->caption(), QStringLiteral("Задание 4"));
+    QCOMPARE(memo()->toPlainText(), Task4Rows.join(u'\n'));
+    QCOMPARE(image->picture(), readPngFile(QStringLiteral("14.png")));
+    QVERIFY(image->isVisible());
+}
+
+void TestGraphicsExercise::pictureLiesOverTheGrid()
+{
+    goToTask(3);
+    auto *image = control<TImage>("Image1");
+    for (int number : {1, 28, 64}) {
+        const QPoint centre = Form5->Shape(number)->geometry().center();
+        QCOMPARE(Form5->childAt(centre), image);
+    }
+    // The picture takes the presses: no cell and no element of b changes.
+    const auto cellStates = [] {
+        return QByteArray(reinterpret_cast<const char *>(unit5::b), sizeof unit5::b);
+    };
+    const QByteArray before = cellStates();
+    pressCell(4, 4);
+    pressCell(8, 1);
+    QCOMPARE(cellStates(), before);
+    QVERIFY(allCellsWhite());
+}
+
+void TestGraphicsExercise::wrongTypedRows_data()
+{
+    QTest::addColumn<int>("task");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("right");
+
+    const QString task3 = Task3Rows.join(u'\n');
+    QStringList spaceInside = Task3Rows;
+    spaceInside[2] = QStringLiteral("0100 0010");
+    QStringList spaceAtEnd = Task3Rows;
+    spaceAtEnd[7] += u' ';
+    QStringList emptyLineBefore8 = Task3Rows;
+    emptyLineBefore8.insert(7, QString());
+
+    QTest::newRow("nothing typed") << 3 << QString() << false;
+    QTest::newRow("space inside a row") << 3 << spaceInside.join(u'\n') << false;
+    QTest::newRow("space at the end of a row") << 3 << spaceAtEnd.join(u'\n') << false;
+    QTest::newRow("empty line before the eighth row") << 3 << emptyLineBefore8.join(u'\n') << false;
+    QTest::newRow("empty first line") << 3 << u'\n' + task3 << false;
+    QTest::newRow("seven lines") << 3 << Task3Rows.mid(0, 7).join(u'\n') << false;
+    // Half the rows count 32: a count carried over from the first press would make 64.
+    QTest::newRow("four lines, checked twice") << 3 << Task3Rows.mid(0, 4).join(u'\n') << false;
+    QTest::newRow("rows of task 4 in task 3") << 3 << Task4Rows.join(u'\n') << false;
+    QTest::newRow("rows of task 3 in task 4") << 4 << task3 << false;
+    QTest::newRow("all in one line") << 3 << Task3Rows.join(QString()) << false;
+    QTest::newRow("a ninth line is ignored") << 3 << task3 + QStringLiteral("\n11111111") << true;
+    QTest::newRow("lines after the eighth are ignored")
+        << 4 << Task4Rows.join(u'\n') + QStringLiteral("\n\n 0 1\nabc") << true;
+}
+
+void TestGraphicsExercise::wrongTypedRows()
+{
+    QFETCH(int, task);
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+
+    goToTask(task);
+    typeIntoMemo(typed);
+    if (right) {
+        check();
+        QCOMPARE(control<TLabel>("Label5")->fontColor(), Green);
+        return;
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        check();
+        expectWrongAndStill(task);
+        QCOMPARE(memo()->toPlainText(), typed);
+    }
+    // After wrong answers the right rows still count.
+    memo()->clear();
+    typeIntoMemo((task == 3 ? Task3Rows : Task4Rows).join(u'\n'));
+    check();
+    QCOMPARE(control<TLabel>("Label5")->fontColor(), Green);
+}
+
+void TestGraphicsExercise::everyOpeningRestartsAtTaskOne_data()
+{
+    QTest::addColumn<int>("closedAt");
+    QTest::newRow("task 1 with painted cells") << 1;
+    QTest::newRow("task 2") << 2;
+    QTest::newRow("task 3 with typed rows") << 3;
+    QTest::newRow("all solved") << 5;
+}
+
+void TestGraphicsExercise::everyOpeningRestartsAtTaskOne()
+{
+    QFETCH(int, closedAt);
+    Form1->Label6->setCaption(QStringLiteral("+"));
+    goToTask(qMin(closedAt, 4));
+    if (closedAt > 4)
+        typeIntoMemo(Task4Rows.join(u'\n'));
+    else if (closedAt == 3)
+        typeIntoMemo(QStringLiteral("0001"));
+    paint(SecondRows);
+    if (closedAt > 4)
+        check();
+    Form5->close();
+
+    // "1.txt" is read anew at every opening.
+    directory->writeFile(QStringLiteral("1.txt"), fileOf(SecondRows));
+    whileModal(Form5, [] {
+        expectAnswering(1);
+        QVERIFY(gridShows(AllWhite));
+        QVERIFY(control<TImage>("Image1")->isHidden());
+        QVERIFY(memo()->isReadOnly());
+        QCOMPARE(memo()->toPlainText(), SecondRows.join(u'\n'));
+        QCOMPARE(rowsOfA(), SecondRows);
+        // The cells are clickable again.
+        pressCell(2, 2);
+        QCOMPARE(unit5::b[1][1], 1);
+    });
+    QCOMPARE(Form1->Label6->caption(), QStringLiteral("+"));
+}
+
+void TestGraphicsExercise::mainWindowButtonOpensTheExercise()
+{
+    Form5->close();
+    unit5::z = 3;
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    bool sawExercise = false;
+    QTimer::singleShot(0, Form5, [&] {
+        sawExercise = QApplication::activeModalWidget() == Form5 && Form5->isVisible();
+        expectAnswering(1);
+        Form5->close();
+    });
+    QTest::mouseClick(Form1->Button3, Qt::LeftButton);
+    QVERIFY(sawExercise);
+    QVERIFY(!Form5->isVisible());
+    Form1->hide();
+}
+
+void TestGraphicsExercise::unreadableFirstFileAbandonsTheOpening_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("missing") << QByteArray() << QStringLiteral("файл не найден");
+    QTest::newRow("seven rows") << fileOf(SecondRows.mid(0, 7)) << QStringLiteral("а их 7");
+    QTest::newRow("a short row") << QByteArray("0000000\n").repeated(8)
+                                 << QStringLiteral("строка 1 короче");
+    QTest::newRow("a folder") << QByteArray() << QStringLiteral("не файл");
+}
+
+void TestGraphicsExercise::unreadableFirstFileAbandonsTheOpening()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, what);
+
+    paint(FirstRows);
+    Form5->close();
+    QFile::remove(QStringLiteral("1.txt"));
+    if (!content.isEmpty())
+        directory->writeFile(QStringLiteral("1.txt"), content);
+    if (QTest::currentDataTag() == QByteArray("a folder"))
+        QVERIFY(QDir().mkdir(QStringLiteral("1.txt")));
+
+    ErrorBoxRecorder errors;
+    QVERIFY(!Form5->Open());
+    QVERIFY(!Form5->isVisible());
+    QCOMPARE(errors.messages.size(), 1);
+    QVERIFY2(errors.messages.at(0).contains(QStringLiteral("«1.txt»")),
+             qPrintable(errors.messages.at(0)));
+    QVERIFY2(errors.messages.at(0).contains(what), qPrintable(errors.messages.at(0)));
+    // The steps before the reading have been taken; a refused file stores and shows nothing.
+    QVERIFY(gridShows(AllWhite));
+    QCOMPARE(memo()->toPlainText(), QString());
+    QCOMPARE(rowsOfA(), FirstRows);
+}
+
+void TestGraphicsExercise::unreadableSecondFileLeavesTheStepsBeforeIt_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("nine rows") << fileOf(SecondRows + QStringList{"00000000"});
+}
+
+void TestGraphicsExercise::unreadableSecondFileLeavesTheStepsBeforeIt()
+{
+    QFETCH(QByteArray, content);
+    QFile::remove(QStringLiteral("2.txt"));
+    if (!content.isEmpty())
+        directory->writeFile(QStringLiteral("2.txt"), content);
+
+    paint(FirstRows);
+    check();
+    ErrorBoxRecorder errors;
+    next();
+    QCOMPARE(errors.messages.size(), 1);
+    QVERIFY(errors.messages.at(0).contains(QStringLiteral("«2.txt»")));
+    QVERIFY(Form5->isVisible());
+    expectAnswering(2);
+    QVERIFY(gridShows(AllWhite));
+    QCOMPARE(memo()->toPlainText(), QString());
+    // The rows of "1.txt" are still those Check compares with.
+    QCOMPARE(rowsOfA(), FirstRows);
+    paint(FirstRows);
+    check();
+    expectSolved(Right);
+}
+
+void TestGraphicsExercise::unreadableTask3PictureKeepsTask2_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("not a PNG picture") << QByteArray("00011000\n");
+}
+
+void TestGraphicsExercise::unreadableTask3PictureKeepsTask2()
+{
+    QFETCH(QByteArray, content);
+    QFile::remove(QStringLiteral("13.png"));
+    if (!content.isEmpty())
+        directory->writeFile(QStringLiteral("13.png"), content);
+    // What the picture box held from an earlier run.
+    QImage earlier(8, 8, QImage::Format_RGB32);
+    earlier.fill(Qt::darkCyan);
+    auto *image = control<TImage>("Image1");
+    image->setPicture(earlier);
+
+    goToTask(2);
+    paint(SecondRows);
+    check();
+    ErrorBoxRecorder errors;
+    next();
+    QCOMPARE(errors.messages.size(), 1);
+    QVERIFY(errors.messages.at(0).contains(QStringLiteral("«13.png»")));
+    QCOMPARE(unit5::z, 2);
+    QCOMPARE(control<TLabel>("Label3")->caption(), QStringLiteral("Задание 2"));
+    QCOMPARE(control<TLabel>("Label4")->caption(), DecodingText);
+    expectSolved(Right);
+    QCOMPARE(memo()->toPlainText(), SecondRows.join(u'\n'));
+    QVERIFY(memo()->isReadOnly());
+    QVERIFY(image->isVisible());
+    QCOMPARE(image->picture(), earlier);
+    QVERIFY(allCellsWhite());
+
+    // Next again repeats the step.
+    QFile::remove(QStringLiteral("13.png"));
+    directory->copyDataFile(QStringLiteral("13.png"));
+    next();
+    expectAnswering(3);
+    QCOMPARE(image->picture(), readPngFile(QStringLiteral("13.png")));
+}
+
+void TestGraphicsExercise::unreadableTask4PictureChangesNothing()
+{
+    QFile::remove(QStringLiteral("14.png"));
+#ifdef Q_OS_UNIX
+    QVERIFY(mkfifo("14.png", 0600) == 0);
+#endif
+    goToTask(3);
+    const QString typed = Task3Rows.join(u'\n');
+    typeIntoMemo(typed);
+    check();
+    ErrorBoxRecorder errors;
+    next();
+    QCOMPARE(errors.messages.size(), 1);
+    QVERIFY(errors.messages.at(0).contains(QStringLiteral("«14.png»")));
+    QCOMPARE(unit5::z, 3);
+    QCOMPARE(control<TLabel>("Label3")->caption(), QStringLiteral("Задание 3"));
+    expectSolved(Right);
+    QCOMPARE(memo()->toPlainText(), typed);
+    QVERIFY(!memo()->isReadOnly());
+    QCOMPARE(control<TImage>("Image1")->picture(), readPngFile(QStringLiteral("13.png")));
+
+    QFile::remove(QStringLiteral("14.png"));
+    directory->copyDataFile(QStringLiteral("14.png"));
+    next();
+    expectAnswering(4);
+}
+
+QTEST_MAIN(TestGraphicsExercise)
+#include "tst_graphicsexercise.moc"
