@@ -5,12 +5,16 @@
 #include "edit.h"
 #include "forms.h"
 #include "label.h"
+#include "memo.h"
+#include "shape.h"
 #include "unit1.h"
 #include "unit3.h"
 #include "unit4.h"
+#include "unit5.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QTextStream>
 
 namespace
@@ -19,6 +23,26 @@ namespace
 bool save(QWidget *window, const QDir &folder, const char *name)
 {
     return window->grab().save(folder.filePath(QString::fromLatin1(name)));
+}
+
+// A left-button press on the control, as the pupil's mouse gives it.
+void press(QWidget *control)
+{
+    const QPointF centre = QRectF(control->rect()).center();
+    QMouseEvent event(QEvent::MouseButtonPress, centre, control->mapToGlobal(centre),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &event);
+}
+
+// Paints the black cells of the code rows first to last (from 1) of the current task.
+void paintRows(int first, int last)
+{
+    for (int row = first; row <= last; ++row) {
+        for (int column = 1; column <= unit5::GridSize; ++column) {
+            if (unit5::a.at(row - 1).at(column - 1) == u'1')
+                press(Form5->Shape((row - 1) * unit5::GridSize + column));
+        }
+    }
 }
 
 } // namespace
@@ -58,6 +82,20 @@ int main(int argc, char *argv[])
     Form4->Button2Click();
     saved = save(Form4, folder, "number-exercise-task3.png") && saved;
     Form4->close();
+    // The graphics exercise at task 1 half painted, then task 3 with the first rows typed.
+    Form5->Open();
+    paintRows(1, 5);
+    saved = save(Form5, folder, "graphics-exercise-task1.png") && saved;
+    paintRows(6, unit5::GridSize);
+    Form5->Button1Click();
+    Form5->Button2Click();
+    paintRows(1, unit5::GridSize);
+    Form5->Button1Click();
+    Form5->Button2Click();
+    for (const char *row : {"00011000", "00100100", "01000010"})
+        Form5->Memo1->appendLine(QString::fromLatin1(row));
+    saved = save(Form5, folder, "graphics-exercise-task3.png") && saved;
+    Form5->close();
 
     if (!saved)
         QTextStream(stderr) << "screenshots: cannot write into " << folder.path() << '\n';
