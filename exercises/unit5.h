@@ -21,7 +21,8 @@ constexpr int CellCount = GridSize * GridSize;
 
 // The task on screen, 1 to 4, once the window has been opened.
 extern int z;
-// b[i - 1][j - 1] is 1 when the cell of row i and column j is black, 0 when it is white.
+// b[i - 1][j - 1]: the colour its handler last gave the cell of row i and column j, 1 black
+// and 0 white.
 extern int b[GridSize][GridSize];
 // The code rows of the current task: a[i - 1] is the code of row i.
 extern CodeRows a;
