@@ -6,6 +6,8 @@
 #include "illustration.h"
 #include "lettercodetable.h"
 #include "reverseconversion.h"
+#include "soundtasks.h"
+#include "wavedrawing.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,6 +30,11 @@ const Picture pictures[] = {
     {"data/22.png", drawReverseConversion},
     {"data/13.png", drawTask3Picture},
     {"data/14.png", drawTask4Picture},
+    {"pictures/wave.png", drawWaveDrawing},
+    {"data/15.png", drawSoundTask1Wave},
+    {"data/16.png", drawSoundTask1Discretized},
+    {"data/17.png", drawSoundTask2Wave},
+    {"data/18.png", drawSoundTask2Discretized},
 };
 
 constexpr int jpegQuality = 92;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QColor>
+
+// Colours of the sound charts. Each marks one kind of thing and nothing else, so that a
+// program reading a discretized chart back finds the level lines, the slice lines and the
+// marked points by their colour.
+namespace SoundChartColors
+{
+inline const QColor wave{237, 28, 36};
+inline const QColor markedPoint{0, 90, 200};
+inline const QColor levelLine{176, 196, 230};
+inline const QColor sliceLine{150, 150, 150};
+} // namespace SoundChartColors
