@@ -5,6 +5,7 @@
 #include "unit3.h"
 #include "unit4.h"
 #include "unit5.h"
+#include "unit6.h"
 
 void CreateForms(TApplication &application)
 {
@@ -12,4 +13,5 @@ void CreateForms(TApplication &application)
     application.CreateForm(Form3);
     application.CreateForm(Form4);
     application.CreateForm(Form5);
+    application.CreateForm(Form6);
 }

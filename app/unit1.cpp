@@ -8,6 +8,7 @@
 #include "unit3.h"
 #include "unit4.h"
 #include "unit5.h"
+#include "unit6.h"
 
 #include <QMenuBar>
 
@@ -62,6 +63,7 @@ TForm1::TForm1() : TMainForm(Title, QRect(330, 125, 712, 413))
     Button1->setOnClick(this, &TForm1::Button1Click);
     Button2->setOnClick(this, &TForm1::Button2Click);
     Button3->setOnClick(this, &TForm1::Button3Click);
+    Button4->setOnClick(this, &TForm1::Button4Click);
 }
 
 void TForm1::Button1Click()
@@ -77,4 +79,9 @@ void TForm1::Button2Click()
 void TForm1::Button3Click()
 {
     Form5->ShowModal();
+}
+
+void TForm1::Button4Click()
+{
+    Form6->ShowModal();
 }

@@ -34,6 +34,7 @@ public:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    void Button4Click();
 };
 
 extern TForm1 *Form1;

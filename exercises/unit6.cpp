@@ -1,0 +1,114 @@
+#include "unit6.h"
+
+#include "button.h"
+#include "edit.h"
+#include "image.h"
+#include "label.h"
+#include "unit1.h"
+
+int unit6::z = 0;
+TForm6 *Form6 = nullptr;
+
+namespace
+{
+
+// The instruction line and the task text, which change together.
+struct Instructions {
+    QString line;
+    QString text;
+};
+
+const Instructions WaveShown = {
+    QStringLiteral("Звук представляет собой звуковую волну с разной амплитудой."),
+    QStringLiteral("Чтобы закодировать его в двоичном коде, надо разбить волну на маленькие "
+                   "временные участки, то есть дискретизировать. Нажмите кнопку "
+                   "дискретизировать, чтобы увидеть разбиение."),
+};
+
+const Instructions WaveDiscretized = {
+    QStringLiteral("Закодируй звук двоичным кодом"),
+    QStringLiteral("Запишите коды выделенных точек звуковой волны по порядку слева направо."
+                   "Группу кодов из трех цифр разделяйте запятой. Так вы получите двоичное "
+                   "кодирование звука."),
+};
+
+const QList<ExerciseTask> Tasks = {
+    {WaveShown.text, QStringLiteral("011,010,101,101,001,010,100,010")},
+    {WaveShown.text, QStringLiteral("111,001,000,100,110,100,001")},
+};
+
+// The pictures of each task, read from the working directory whenever they are shown.
+struct TaskPictures {
+    QString wave;
+    QString discretized;
+};
+
+const TaskPictures Pictures[] = {
+    {QStringLiteral("15.png"), QStringLiteral("16.png")},
+    {QStringLiteral("17.png"), QStringLiteral("18.png")},
+};
+
+const QString FinalMessage = QStringLiteral("Правильно! Ты выполнил все задания!");
+
+} // namespace
+
+TForm6::TForm6()
+    : ExerciseForm(QStringLiteral("Двоичное кодирование"), QRect(285, 104, 665, 504), unit6::z,
+                   {Tasks, FinalMessage, &TForm1::Label7})
+{
+    Label1 = newTitle(QPoint(160, 8), QStringLiteral("Двоичное кодирование звуковой информации"));
+    Label3 = newHeading(QPoint(304, 32));
+    Label2 = new TLabel(this, "Label2", QRect(8, 64, 640, 24), WaveShown.line);
+    Label4 = new TLabel(this, "Label4", QRect(8, 96, 640, 56), WaveShown.text);
+    Image1 = new TImage(this, "Image1", QRect(32, 160, 320, 280), TImage::Fit::OwnSize);
+    Image1->setPicture(QImage(QStringLiteral(":/pictures/wave.png")));
+    Label5 = newFeedbackLine(QRect(368, 168, 280, 56));
+    Button3 =
+        new TButton(this, "Button3", QRect(368, 240, 147, 25), QStringLiteral("Дискретизировать"));
+    Button3->setOnClick(this, &TForm6::Button3Click);
+    Button1 = newCheckButton(QRect(368, 280, 104, 25));
+    Button1->setEnabled(false);
+    Button2 = newNextButton(QRect(544, 280, 75, 25));
+    Button2->setEnabled(false);
+    Label6 = new TLabel(this, "Label6", QPoint(16, 464), QStringLiteral("Ответ:"));
+    Edit1 = new TEdit(this, "Edit1", QRect(88, 464, 560, 26));
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Button3);
+    setTabOrder(Button3, Edit1);
+}
+
+void TForm6::PrepareTasks()
+{
+    showInstructions(WaveShown.line, WaveShown.text);
+    Image1->LoadFromFile(Pictures[0].wave);
+}
+
+void TForm6::StepTo(int task)
+{
+    ShowTask(task);
+    showInstructions(WaveShown.line, WaveShown.text);
+    Image1->LoadFromFile(Pictures[task - 1].wave);
+    StartAnswering();
+}
+
+void TForm6::EnableAnswering()
+{
+    Button1->setEnabled(false);
+    Button2->setEnabled(false);
+    Button3->setEnabled(true);
+}
+
+void TForm6::Button3Click()
+{
+    // Loading comes first: when the picture cannot be read, nothing else changes.
+    Image1->LoadFromFile(Pictures[z - 1].discretized);
+    Button3->setEnabled(false);
+    Button1->setEnabled(true);
+    showInstructions(WaveDiscretized.line, WaveDiscretized.text);
+}
+
+void TForm6::showInstructions(const QString &line, const QString &text)
+{
+    Label2->setCaption(line);
+    Label4->setCaption(text);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "exerciseform.h"
+
+class TImage;
+
+namespace unit6
+{
+// The task on screen, 1 or 2, once the window has been opened.
+extern int z;
+} // namespace unit6
+
+// Sound coding: the pupil looks at a sound wave, discretizes it with the third button and
+// types the codes of the marked points, read off an amplitude scale of eight levels.
+class TForm6 : public ExerciseForm
+{
+public:
+    TForm6();
+
+    // Shows the discretized wave of the task and the instructions for typing its codes;
+    // only then can the answer be checked.
+    void Button3Click();
+
+    TLabel *Label1;
+    TLabel *Label2;
+    TImage *Image1;
+    TButton *Button3;
+    TLabel *Label6;
+
+protected:
+    void PrepareTasks() override;
+    void StepTo(int task) override;
+    void EnableAnswering() override;
+
+private:
+    // The instruction line, then the task text.
+    void showInstructions(const QString &line, const QString &text);
+};
+
+extern TForm6 *Form6;
