@@ -11,6 +11,7 @@
 #include "unit3.h"
 #include "unit4.h"
 #include "unit5.h"
+#include "unit6.h"
 
 #include <QApplication>
 #include <QDir>
@@ -55,7 +56,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir folder(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
-    // The windows read their data files from the working directory, as the program does.
+    // The exercises read their data files from the working directory, as the trainer does.
     QDir::setCurrent(QStringLiteral(PROJECT_DATA_DIR));
     TApplication application;
     CreateForms(application);
@@ -96,6 +97,16 @@ int main(int argc, char *argv[])
         Form5->Memo1->appendLine(QString::fromLatin1(row));
     saved = save(Form5, folder, "graphics-exercise-task3.png") && saved;
     Form5->close();
+
+    // The sound exercise: the wave of task 1, then its discretized form answered right.
+    Form6->Open();
+    saved = save(Form6, folder, "sound-wave.png") && saved;
+    Form6->Button3Click();
+    Form6->findChild<TEdit *>(QStringLiteral("Edit1"))
+        ->setText(QStringLiteral("011,010,101,101,001,010,100,010"));
+    Form6->Button1Click();
+    saved = save(Form6, folder, "sound-discretized.png") && saved;
+    Form6->close();
 
     if (!saved)
         QTextStream(stderr) << "screenshots: cannot write into " << folder.path() << '\n';
