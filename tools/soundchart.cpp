@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 using namespace SoundChartColors;
 
 namespace
@@ -69,16 +71,17 @@ QString codeOfLevel(int level)
 
 WaveModel waveOf(const SoundWaveShape &shape, const Slices &slices)
 {
-    QList<QPointF> turns = shape.extraTurns;
-    turns << QPointF(0, shape.startLevel) << QPointF(slices.count, shape.endLevel);
+    // (position, level) of every point the wave passes through, the marked points among them.
+    QList<QPointF> passes = shape.shapingPoints;
+    passes << QPointF(0, shape.startLevel) << QPointF(slices.count, shape.endLevel);
     for (int slice = 0; slice < slices.count; ++slice)
-        turns << QPointF(slice + 0.5, levelOfCode(shape.sampleCodes.at(slice)));
-    std::sort(turns.begin(), turns.end(),
+        passes << QPointF(slice + 0.5, levelOfCode(shape.sampleCodes.at(slice)));
+    std::sort(passes.begin(), passes.end(),
               [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); });
 
     QList<QPointF> knots;
-    for (const QPointF &turn : turns)
-        knots << QPointF(slices.x(turn.x()), levelY(turn.y()));
+    for (const QPointF &pass : passes)
+        knots << QPointF(slices.x(pass.x()), levelY(pass.y()));
     return WaveModel(knots);
 }
 
@@ -116,6 +119,7 @@ void drawWave(QPainter &painter, const WaveModel &model)
 void drawScale(QPainter &painter, const Slices &slices)
 {
     painter.setFont(sansFont(14, QFont::Bold));
+    painter.setPen(Qt::black);
     const int capHeight = painter.fontMetrics().capHeight();
     for (int level = 0; level < levelCount; ++level) {
         const int row = levelRow(level);
@@ -125,7 +129,6 @@ void drawScale(QPainter &painter, const Slices &slices)
 
         const QString code = codeOfLevel(level);
         const int right = origin.x() - tickLength - labelGap;
-        painter.setPen(Qt::black);
         painter.drawText(right - painter.fontMetrics().horizontalAdvance(code),
                          row + (capHeight + 1) / 2, code);
     }

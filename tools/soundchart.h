@@ -5,15 +5,15 @@
 #include <QPointF>
 #include <QStringList>
 
-// The wave of one sound task: the codes of its marked points, left to right, and the turns
+// The wave of one sound task: the codes of its marked points, left to right, and the points
 // that shape the wave around them. Levels count from 0 (code 000) at the bottom to 7 (code 111)
 // at the top; positions count in time slices from the amplitude axis.
 struct SoundWaveShape {
     QStringList sampleCodes;
     qreal startLevel;
     qreal endLevel;
-    // Turns between marked points, as (position, level).
-    QList<QPointF> extraTurns;
+    // Further points the wave passes through between the marked ones, as (position, level).
+    QList<QPointF> shapingPoints;
 };
 
 // The wave on its time and amplitude axes, 320 x 280, not yet divided.
