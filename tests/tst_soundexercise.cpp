@@ -137,7 +137,7 @@ private slots:
     void controlsAsDesigned();
     void textsFitTheirLabels_data();
     void textsFitTheirLabels();
-    void designedWaveDrawing();
+    void unopenedWindowShowsItsDesign();
     void mainWindowButtonOpensIt();
     void pupilSolvesBothTasks();
     void checkOnlyAfterDiscretizing_data();
@@ -279,10 +279,13 @@ void TestSoundExercise::textsFitTheirLabels()
     QVERIFY2(needed.height() <= label->height(), qPrintable(QString::number(needed.height())));
 }
 
-void TestSoundExercise::designedWaveDrawing()
+void TestSoundExercise::unopenedWindowShowsItsDesign()
 {
-    // A window never opened still shows the picture it was designed with.
+    // A window never opened still shows what it was designed with.
     TForm6 designed;
+    QVERIFY(!designed.findChild<TButton *>(QStringLiteral("Button1"))->isEnabled());
+    QVERIFY(!designed.findChild<TButton *>(QStringLiteral("Button2"))->isEnabled());
+    QVERIFY(designed.findChild<TButton *>(QStringLiteral("Button3"))->isEnabled());
     auto *box = designed.findChild<TImage *>(QStringLiteral("Image1"));
     QCOMPARE(box->geometry(), QRect(32, 160, 320, 280));
     const QImage drawing = box->picture();
@@ -459,6 +462,8 @@ void TestSoundExercise::openingWithoutWavePictureIsAbandoned()
     ErrorBoxRecorder box;
     QVERIFY(!Form6->Open());
     QVERIFY(!Form6->isVisible());
+    // The restart stopped before the counter was reset.
+    QCOMPARE(unit6::z, 2);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(box.messages.size(), 1);
     QVERIFY2(box.messages.first().contains(QStringLiteral("«15.png»")),
