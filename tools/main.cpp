@@ -1,6 +1,7 @@
 // Draws every picture of the trainer and writes it into the project tree.
 // Run by hand after a drawing changes: picturegen <project-root>
 
+#include "binarydigits.h"
 #include "calculatorillustration.h"
 #include "codedpicture.h"
 #include "illustration.h"
@@ -35,6 +36,7 @@ const Picture pictures[] = {
     {"data/16.png", drawSoundTask1Discretized},
     {"data/17.png", drawSoundTask2Wave},
     {"data/18.png", drawSoundTask2Discretized},
+    {"pictures/binary-digits.jpg", drawBinaryDigits},
 };
 
 constexpr int jpegQuality = 92;
