@@ -13,7 +13,6 @@ public:
     // Runs the form's handler, inside the error guard, on every click.
     template <class Form> void setOnClick(Form *form, void (Form::*handler)())
     {
-        connect(this, &QPushButton::clicked, form,
-                [form, handler] { runGuarded([form, handler] { (form->*handler)(); }); });
+        connect(this, &QPushButton::clicked, form, guarded(form, handler));
     }
 };

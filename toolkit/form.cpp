@@ -7,9 +7,24 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 
-TForm::TForm(const QString &caption, const QRect &clientArea) : QWidget(nullptr, Qt::Window)
+namespace
+{
+
+Qt::WindowFlags frameFor(TForm::BorderStyle border)
+{
+    if (border == TForm::BorderStyle::ToolWindow)
+        return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    return Qt::Window;
+}
+
+} // namespace
+
+TForm::TForm(const QString &caption, const QRect &clientArea, BorderStyle border)
+    : QWidget(nullptr, frameFor(border))
 {
     applyWindowDesign(this, caption, clientArea);
+    if (border == BorderStyle::ToolWindow)
+        setFixedSize(clientArea.size());
     setWindowModality(Qt::ApplicationModal);
 }
 

@@ -11,7 +11,12 @@ class QEventLoop;
 class TForm : public QWidget
 {
 public:
-    TForm(const QString &caption, const QRect &clientArea);
+    // Sizeable: the usual frame and title-bar buttons. ToolWindow: a narrow title bar with
+    // only a close button, and a size that cannot be changed.
+    enum class BorderStyle { Sizeable, ToolWindow };
+
+    TForm(const QString &caption, const QRect &clientArea,
+          BorderStyle border = BorderStyle::Sizeable);
 
     // Shows the window modally, runs FormActivate, then waits until the window is closed.
     // A failure in FormActivate abandons the opening: the window is hidden before the

@@ -7,3 +7,9 @@
 // error box; Cancel there ends the program. Returns whether the handler ran to its end.
 bool runGuarded(const std::function<void()> &handler,
                 const std::function<void()> &beforeReport = {});
+
+// The form's handler as a slot that runs it inside the error guard.
+template <class Form> auto guarded(Form *form, void (Form::*handler)())
+{
+    return [form, handler] { runGuarded([form, handler] { (form->*handler)(); }); };
+}

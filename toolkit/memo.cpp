@@ -37,3 +37,10 @@ void TMemo::setCentred()
     option.setAlignment(Qt::AlignHCenter);
     document()->setDefaultTextOption(option);
 }
+
+void TMemo::setFontColor(const QColor &color)
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::Text, color);
+    setPalette(colors);
+}

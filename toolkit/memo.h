@@ -14,4 +14,5 @@ public:
     QStringList lines() const;
     void appendLine(const QString &line);
     void setCentred();
+    void setFontColor(const QColor &color);
 };
