@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "unit1.h"
+#include "unit2.h"
 #include "unit3.h"
 #include "unit4.h"
 #include "unit5.h"
@@ -10,6 +11,7 @@
 void CreateForms(TApplication &application)
 {
     application.CreateForm(Form1);
+    application.CreateForm(Form2);
     application.CreateForm(Form3);
     application.CreateForm(Form4);
     application.CreateForm(Form5);

@@ -3,8 +3,10 @@
 #include "button.h"
 #include "colors.h"
 #include "fonts.h"
+#include "guard.h"
 #include "image.h"
 #include "label.h"
+#include "unit2.h"
 #include "unit3.h"
 #include "unit4.h"
 #include "unit5.h"
@@ -64,6 +66,7 @@ TForm1::TForm1() : TMainForm(Title, QRect(330, 125, 712, 413))
     Button2->setOnClick(this, &TForm1::Button2Click);
     Button3->setOnClick(this, &TForm1::Button3Click);
     Button4->setOnClick(this, &TForm1::Button4Click);
+    connect(MenuItem1, &QAction::triggered, this, guarded(this, &TForm1::MenuItem1Click));
 }
 
 void TForm1::Button1Click()
@@ -84,4 +87,9 @@ void TForm1::Button3Click()
 void TForm1::Button4Click()
 {
     Form6->ShowModal();
+}
+
+void TForm1::MenuItem1Click()
+{
+    Form2->ShowModal();
 }

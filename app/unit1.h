@@ -35,6 +35,7 @@ public:
     void Button2Click();
     void Button3Click();
     void Button4Click();
+    void MenuItem1Click();
 };
 
 extern TForm1 *Form1;
