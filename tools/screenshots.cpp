@@ -8,6 +8,7 @@
 #include "memo.h"
 #include "shape.h"
 #include "unit1.h"
+#include "unit2.h"
 #include "unit3.h"
 #include "unit4.h"
 #include "unit5.h"
@@ -83,6 +84,7 @@ int main(int argc, char *argv[])
     Form4->Button2Click();
     saved = save(Form4, folder, "number-exercise-task3.png") && saved;
     Form4->close();
+
     // The graphics exercise at task 1 half painted, then task 3 with the first rows typed.
     Form5->Open();
     paintRows(1, 5);
@@ -107,6 +109,10 @@ int main(int argc, char *argv[])
     Form6->Button1Click();
     saved = save(Form6, folder, "sound-discretized.png") && saved;
     Form6->close();
+
+    Form2->Open();
+    saved = save(Form2, folder, "about-window.png") && saved;
+    Form2->close();
 
     if (!saved)
         QTextStream(stderr) << "screenshots: cannot write into " << folder.path() << '\n';
