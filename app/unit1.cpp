@@ -46,7 +46,7 @@ TForm1::TForm1() : TMainForm(Title, QRect(330, 125, 712, 413))
     Label2 = new TLabel(area, "Label2", QRect(24, 40, 680, 32), Motto);
     Label2->setLabelFont(arialFont(16, FontStyle::Bold), clGreen);
     Image1 = new TImage(area, "Image1", QRect(8, 80, 392, 296), TImage::Fit::Stretch);
-    Image1->setPicture(QImage(QStringLiteral(":/pictures/illustration.jpg")));
+    Image1->setBuiltinPicture(QStringLiteral(":/pictures/illustration.jpg"));
     Label3 = new TLabel(area, "Label3", QPoint(488, 80), QStringLiteral("Выберите задание"));
     Label3->setLabelFont(arialFont(16, FontStyle::Bold), clBlue);
     Button1 = new TButton(area, "Button1", QRect(440, 120, 179, 25),

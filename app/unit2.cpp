@@ -47,7 +47,7 @@ TForm2::TForm2()
     Label2 = new TLabel(this, "Label2", QPoint(144, 40), Version);
     Label2->setLabelFont(arialFont(16, FontStyle::BoldItalic), clBackground());
     Image1 = new TImage(this, "Image1", QRect(8, 66, 96, 90), TImage::Fit::Stretch);
-    Image1->setPicture(QImage(QStringLiteral(":/pictures/binary-digits.jpg")));
+    Image1->setBuiltinPicture(QStringLiteral(":/pictures/binary-digits.jpg"));
     Label3 = new TLabel(this, "Label3", QRect(104, 66, 228, 104), AuthorBlock);
     Label3->setLabelFont(arialFont(16, FontStyle::Bold), clGreen);
     Memo1 = new TMemo(this, "Memo1", QRect(18, 176, 318, 152));

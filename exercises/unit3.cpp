@@ -40,7 +40,7 @@ TForm3::TForm3()
     Label2 = new TLabel(this, "Label2", QPoint(208, 40),
                         QStringLiteral("Таблица двоичных кодов русских букв"));
     Image1 = new TImage(this, "Image1", QRect(8, 64, 672, 202), TImage::Fit::OwnSize);
-    Image1->setPicture(QImage(QStringLiteral(":/pictures/letter-codes.png")));
+    Image1->setBuiltinPicture(QStringLiteral(":/pictures/letter-codes.png"));
     Label3 = newHeading(QPoint(296, 280));
     Label4 = new TLabel(this, "Label4", QRect(16, 312, 664, 48));
     Label6 = new TLabel(this, "Label6", QPoint(16, 384), QStringLiteral("Ответ"));

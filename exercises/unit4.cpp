@@ -48,13 +48,12 @@ constexpr int FirstReverseTask = 3;
 
 TForm4::TForm4()
     : ExerciseForm(QStringLiteral("Двоичное кодирование"), QRect(311, 54, 713, 573), unit4::z,
-                   {Tasks, FinalMessage, &TForm1::Label5}),
-      calculatorIllustration(CalculatorIllustration)
+                   {Tasks, FinalMessage, &TForm1::Label5})
 {
     Label1 = newTitle(QPoint(160, 8), QStringLiteral("Двоичное кодирование числовой информации"));
     Label2 = new TLabel(this, "Label2", QRect(8, 32, 696, 40), DesignedInstruction);
     Image1 = new TImage(this, "Image1", QRect(24, 72, 664, 272), TImage::Fit::OwnSize);
-    Image1->setPicture(calculatorIllustration);
+    Image1->setBuiltinPicture(CalculatorIllustration);
     Label3 = newHeading(QPoint(304, 352));
     Label4 = new TLabel(this, "Label4", QRect(24, 384, 664, 48));
     Label6 = new TLabel(this, "Label6", QPoint(24, 456), QStringLiteral("Ответ"));
@@ -69,7 +68,7 @@ TForm4::TForm4()
 void TForm4::PrepareTasks()
 {
     Label2->setCaption(DesignedInstruction);
-    Image1->setPicture(calculatorIllustration);
+    Image1->setBuiltinPicture(CalculatorIllustration);
 }
 
 void TForm4::StepTo(int task)

@@ -2,8 +2,6 @@
 
 #include "exerciseform.h"
 
-#include <QImage>
-
 class TImage;
 
 namespace unit4
@@ -30,10 +28,6 @@ protected:
     void PrepareTasks() override;
     // Before task 3 the instruction and the picture turn to the conversion back to decimal.
     void StepTo(int task) override;
-
-private:
-    // Decoded once, when the window is created, and shown again at every opening.
-    const QImage calculatorIllustration;
 };
 
 extern TForm4 *Form4;

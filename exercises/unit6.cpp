@@ -61,7 +61,7 @@ TForm6::TForm6()
     Label2 = new TLabel(this, "Label2", QRect(8, 64, 640, 24), WaveShown.line);
     Label4 = new TLabel(this, "Label4", QRect(8, 96, 640, 56), WaveShown.text);
     Image1 = new TImage(this, "Image1", QRect(32, 160, 320, 280), TImage::Fit::OwnSize);
-    Image1->setPicture(QImage(QStringLiteral(":/pictures/wave.png")));
+    Image1->setBuiltinPicture(QStringLiteral(":/pictures/wave.png"));
     Label5 = newFeedbackLine(QRect(368, 168, 280, 56));
     Button3 =
         new TButton(this, "Button3", QRect(368, 240, 147, 25), QStringLiteral("Дискретизировать"));

@@ -129,10 +129,12 @@ void TestMainWindow::completionLabelsStartEmptyAndGrowWithPlus()
         QVERIFY(mark->font().bold());
         QCOMPARE(mark->fontColor(), QColor(128, 0, 0));
     }
+    Form1->show();
     Form1->Label6->setCaption(QStringLiteral("+"));
     QCOMPARE(Form1->Label6->pos(), QPoint(632, 216));
     QVERIFY(Form1->Label6->width() > 5 && Form1->Label6->height() > 15);
     Form1->Label6->setCaption(QString());
+    Form1->hide();
 }
 
 void TestMainWindow::buttonsInTabOrder()

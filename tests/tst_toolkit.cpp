@@ -146,6 +146,7 @@ private slots:
     void loadFromFileReplacesPictureOnlyWhenComplete();
     void loadFromFileRefusesWhatIsNotAFile();
     void imageBoxShowsOwnSizeOrStretched();
+    void builtinPictureDecodedOnceWhenNeeded();
 
     void shapeTakesEveryPress();
     void memoLinesByIndex();
@@ -267,12 +268,19 @@ void TestToolkit::autosizedLabelGrowsFromTopLeft()
 {
     TLabel label(form, "Label1", QPoint(632, 120));
     QCOMPARE(label.geometry(), QRect(632, 120, 1, 1));
+    // A label of a window that is not open takes its size when the window is shown.
+    label.setCaption(QStringLiteral("Задание"));
+    form->show();
+    QCOMPARE(label.pos(), QPoint(632, 120));
+    QCOMPARE(label.size(), label.sizeHint());
+    const int shortWidth = label.width();
     label.setCaption(QStringLiteral("Задание 1"));
     QCOMPARE(label.pos(), QPoint(632, 120));
     QCOMPARE(label.size(), label.sizeHint());
-    QVERIFY(label.width() > 40);
+    QVERIFY(label.width() > shortWidth);
     label.setCaption(QString());
     QCOMPARE(label.size(), QSize(1, 1));
+    form->hide();
 }
 
 void TestToolkit::fixedLabelCentresAndWraps()
@@ -349,6 +357,23 @@ void TestToolkit::imageBoxShowsOwnSizeOrStretched()
     QVERIFY(ownShot.pixelColor(60, 45) != QColor(Qt::red));
     const QImage stretchedShot = stretched.grab().toImage();
     QCOMPARE(stretchedShot.pixelColor(79, 59), QColor(Qt::red));
+}
+
+void TestToolkit::builtinPictureDecodedOnceWhenNeeded()
+{
+    const QString resource = QStringLiteral(":/pictures/illustration.jpg");
+    TImage box(form, "Image1", QRect(0, 0, 392, 296), TImage::Fit::Stretch);
+    box.setBuiltinPicture(resource);
+    const QImage first = box.picture();
+    QCOMPARE(first.size(), QSize(800, 600));
+    // Shown again, as at every opening of a window, it is the same decoded picture.
+    box.setPicture(QImage());
+    box.setBuiltinPicture(resource);
+    QCOMPARE(box.picture().cacheKey(), first.cacheKey());
+    // Stretched smoothly to the whole box.
+    const QImage expected = first.scaled(392, 296, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(box.grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
 }
 
 void TestToolkit::loadFromFileRefusesWhatIsNotAFile()

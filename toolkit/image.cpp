@@ -1,5 +1,6 @@
 #include "image.h"
 
+#include "builtinpicture.h"
 #include "control.h"
 #include "pngfile.h"
 
@@ -13,8 +14,27 @@ TImage::TImage(QWidget *parent, const char *name, const QRect &geometry, Fit fit
 
 void TImage::setPicture(const QImage &picture)
 {
+    builtinResource.clear();
     shown = picture;
+    stretched = QImage();
     update();
+}
+
+void TImage::setBuiltinPicture(const QString &resource)
+{
+    if (resource == builtinResource)
+        return;
+    builtinResource = resource;
+    shown = QImage();
+    stretched = QImage();
+    update();
+}
+
+QImage TImage::picture() const
+{
+    if (shown.isNull() && !builtinResource.isEmpty())
+        shown = builtinPicture(builtinResource);
+    return shown;
 }
 
 void TImage::LoadFromFile(const QString &fileName)
@@ -22,15 +42,25 @@ void TImage::LoadFromFile(const QString &fileName)
     setPicture(readPngFile(fileName));
 }
 
+const QImage &TImage::paintedPicture(const QSize &deviceSize)
+{
+    if (fit == Fit::OwnSize) {
+        picture();
+        return shown;
+    }
+    // Scaled once for the box rather than at every paint.
+    if (stretched.size() != deviceSize) {
+        stretched = picture().scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        stretched.setDevicePixelRatio(devicePixelRatioF());
+    }
+    return stretched;
+}
+
 void TImage::paintEvent(QPaintEvent *)
 {
-    if (shown.isNull())
+    if (shown.isNull() && builtinResource.isEmpty())
         return;
+    const QImage &painted = paintedPicture(size() * devicePixelRatioF());
     QPainter painter(this);
-    if (fit == Fit::Stretch) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(rect(), shown);
-    } else {
-        painter.drawImage(QPoint(0, 0), shown);
-    }
+    painter.drawImage(QPoint(0, 0), painted);
 }

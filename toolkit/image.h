@@ -13,7 +13,10 @@ public:
     TImage(QWidget *parent, const char *name, const QRect &geometry, Fit fit);
 
     void setPicture(const QImage &picture);
-    const QImage &picture() const { return shown; }
+    // Shows a picture built into the program. It is decoded when it is first needed, and
+    // once only, so a window that is not open costs nothing for its pictures.
+    void setBuiltinPicture(const QString &resource);
+    QImage picture() const;
 
     // Reads a PNG file, named relative to the current directory, and shows it. The file is
     // decoded completely before it replaces the picture; on any failure the box keeps its
@@ -24,6 +27,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The picture as the box paints it: a stretched one at the box's size in device pixels.
+    const QImage &paintedPicture(const QSize &deviceSize);
+
     Fit fit;
-    QImage shown;
+    QString builtinResource;
+    mutable QImage shown;
+    QImage stretched;
 };

@@ -50,8 +50,20 @@ void TLabel::setLabelFont(const QFont &font, const QColor &color)
     setLabelFont(font);
 }
 
+void TLabel::showEvent(QShowEvent *event)
+{
+    if (fitPending)
+        fitToText();
+    QLabel::showEvent(event);
+}
+
 void TLabel::fitToText()
 {
-    if (autoSize)
+    if (!autoSize)
+        return;
+    // Measuring a text loads its font; the labels of windows that are not open are measured
+    // when they are first shown, which keeps the program's start quick.
+    fitPending = !isVisible() && !text().isEmpty();
+    if (!fitPending)
         resize(text().isEmpty() ? QSize(1, 1) : sizeHint());
 }

@@ -23,8 +23,12 @@ public:
     void setLabelFont(const QFont &font);
     void setLabelFont(const QFont &font, const QColor &color);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void fitToText();
 
     bool autoSize;
+    bool fitPending = false;
 };
