@@ -14,6 +14,10 @@
 #include <QImage>
 #include <QTextStream>
 
+#include <cstdlib>
+#include <typeinfo>
+
+#include <cxxabi.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -101,6 +105,15 @@ void measureStartup(const QString &folder, int runs)
         << " MiB (target at most 15)\n";
 }
 
+QString className(const QObject *object)
+{
+    int status = 0;
+    char *name = abi::__cxa_demangle(typeid(*object).name(), nullptr, nullptr, &status);
+    const QString result = QString::fromLatin1(status == 0 ? name : typeid(*object).name());
+    std::free(name);
+    return result;
+}
+
 // Opens the window as ShowModal does and waits until its first frame has been painted.
 double openToFirstFrame(TForm *form)
 {
@@ -139,7 +152,7 @@ void measureOpenings(int runs)
         Samples openings;
         for (int run = 0; run < runs; ++run)
             openings << openToFirstFrame(form);
-        out << "  " << form->objectName().leftJustified(6) << ' ' << describe(openings) << '\n';
+        out << "  " << className(form).leftJustified(6) << ' ' << describe(openings) << '\n';
     }
 }
 
