@@ -9,6 +9,8 @@
 
 const QString ExerciseForm::WrongAnswer = QStringLiteral("Неверно! Попробуй еще");
 const QString ExerciseForm::RightAnswer = QStringLiteral("Правильно! Нажми кнопку Далее");
+const QString ExerciseForm::AllSolved =
+    QStringLiteral("Правильно! Ты выполнил все задания. Выбери другой тип кодирования");
 
 namespace
 {

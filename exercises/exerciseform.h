@@ -39,6 +39,8 @@ public:
 
     static const QString WrongAnswer;
     static const QString RightAnswer;
+    // The final message of the text, number and graphics exercises.
+    static const QString AllSolved;
 
 protected:
     ExerciseForm(const QString &caption, const QRect &clientArea, int &counter,

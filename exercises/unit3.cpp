@@ -27,14 +27,11 @@ const QList<ExerciseTask> Tasks = {
      QStringLiteral("11101011,11101110,11101100")},
 };
 
-const QString FinalMessage =
-    QStringLiteral("Правильно! Ты выполнил все задания. Выбери другой тип кодирования");
-
 } // namespace
 
 TForm3::TForm3()
     : ExerciseForm(QStringLiteral("Двоичное кодирование"), QRect(328, 118, 694, 498), unit3::z,
-                   {Tasks, FinalMessage, &TForm1::Label4})
+                   {Tasks, AllSolved, &TForm1::Label4})
 {
     Label1 = newTitle(QPoint(160, 8), QStringLiteral("Двоичное кодирование текстовой информации"));
     Label2 = new TLabel(this, "Label2", QPoint(208, 40),

@@ -27,9 +27,6 @@ const QList<ExerciseTask> Tasks = {
      QStringLiteral("65")},
 };
 
-const QString FinalMessage =
-    QStringLiteral("Правильно! Ты выполнил все задания. Выбери другой тип кодирования");
-
 // The instruction of tasks 1 and 2, decimal to binary.
 const QString DesignedInstruction =
     QStringLiteral("Откройте программу Калькулятор. Выберите ВИД- ПРОГРАММИСТ. Рассмотрите "
@@ -48,7 +45,7 @@ constexpr int FirstReverseTask = 3;
 
 TForm4::TForm4()
     : ExerciseForm(QStringLiteral("Двоичное кодирование"), QRect(311, 54, 713, 573), unit4::z,
-                   {Tasks, FinalMessage, &TForm1::Label5})
+                   {Tasks, AllSolved, &TForm1::Label5})
 {
     Label1 = newTitle(QPoint(160, 8), QStringLiteral("Двоичное кодирование числовой информации"));
     Label2 = new TLabel(this, "Label2", QRect(8, 32, 696, 40), DesignedInstruction);

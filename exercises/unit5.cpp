@@ -40,9 +40,6 @@ const QList<ExerciseTask> Tasks = {
     {EncodingText, {}},
 };
 
-const QString FinalMessage =
-    QStringLiteral("Правильно! Ты выполнил все задания. Выбери другой тип кодирования");
-
 // The code rows of the pictures painted in tasks 1 and 2, and the pictures shown in tasks 3
 // and 4, read from the working directory.
 const QString Task1RowsFile = QStringLiteral("1.txt");
@@ -104,7 +101,7 @@ template <int Number> void TForm5::ShapeMouseDown()
 
 TForm5::TForm5()
     : ExerciseForm(QStringLiteral("Двоичное кодирование"), QRect(252, 104, 684, 485), unit5::z,
-                   {Tasks, FinalMessage, &TForm1::Label6, true})
+                   {Tasks, AllSolved, &TForm1::Label6, true})
 {
     Label1 =
         newTitle(QPoint(160, 8), QStringLiteral("Двоичное кодирование графической информации"));
