@@ -1,9 +1,11 @@
 // Draws every picture of the trainer and writes it into the project tree.
 // Run by hand after a drawing changes: picturegen <project-root>
 
+#include "appicon.h"
 #include "binarydigits.h"
 #include "calculatorillustration.h"
 #include "codedpicture.h"
+#include "icofile.h"
 #include "illustration.h"
 #include "lettercodetable.h"
 #include "reverseconversion.h"
@@ -14,6 +16,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <QSaveFile>
 #include <QTextStream>
 
 namespace
@@ -54,6 +57,26 @@ QString save(const QImage &image, const QString &filePath)
     return {};
 }
 
+// The program's icon: one PNG for each size, built into the program and installed for the
+// desktops, and all sizes together in the Windows icon file the program file carries.
+QString saveAppIcons(const QDir &root)
+{
+    QList<QImage> icons;
+    for (const int size : AppIconSizes) {
+        icons.append(drawAppIcon(size));
+        const QString error =
+            save(icons.last(), root.filePath(QStringLiteral("pictures/icon/%1.png").arg(size)));
+        if (!error.isEmpty())
+            return error;
+    }
+    QSaveFile windowsIcon(root.filePath(QStringLiteral("app/windows/bitovichok.ico")));
+    if (!QDir().mkpath(QFileInfo(windowsIcon).absolutePath()) ||
+        !windowsIcon.open(QIODevice::WriteOnly) || windowsIcon.write(icoFile(icons)) < 0 ||
+        !windowsIcon.commit())
+        return QStringLiteral("cannot write %1").arg(windowsIcon.fileName());
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -73,6 +96,11 @@ int main(int argc, char *argv[])
             errors << "picturegen: " << error << '\n';
             return 1;
         }
+    }
+    const QString error = saveAppIcons(root);
+    if (!error.isEmpty()) {
+        errors << "picturegen: " << error << '\n';
+        return 1;
     }
     return 0;
 }
