@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Makes the Debian package from a finished build into a temporary folder and checks it without
+# installing it: its metadata and dependencies, its files, the desktop entry and metainfo (also
+# with their validators), and that the packaged program starts in the folder its menu entry
+# names, which holds the committed data files.
+# Usage: check_deb_package.sh <build-folder> <data-folder>
+set -euo pipefail
+
+build=$1
+data=$2
+app_id=org.example.bitovichok
+data_files=(1.txt 2.txt 13.png 14.png 15.png 16.png 17.png 18.png 22.png)
+icon_sizes=(16 24 32 48 64 128 256)
+qt_libraries=(libqt6core6 libqt6gui6 libqt6widgets6)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log" >&2
+    echo "FAIL: cpack could not make the package" >&2
+    exit 1
+fi
+packages=("$work"/*.deb)
+if [[ ${#packages[@]} -ne 1 || ! -f ${packages[0]} ]]; then
+    echo "FAIL: expected one package in $work, found: ${packages[*]}" >&2
+    exit 1
+fi
+deb=${packages[0]}
+dpkg-deb -I "$deb"
+
+# Metadata.
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ $(field Package) == bitovichok ]] || fail "Package is '$(field Package)'"
+[[ $(field Section) == education ]] || fail "Section is '$(field Section)'"
+[[ -n $(field Version) ]] || fail "no Version"
+[[ $(field Maintainer) =~ ^.+\ \<.+@.+\>$ ]] || fail "Maintainer '$(field Maintainer)' is no name with an address"
+[[ -n $(field Description) ]] || fail "no Description"
+depends=$(field Depends)
+for dependency in "${qt_libraries[@]}" fonts-liberation; do
+    [[ ", $depends," =~ ,\ $dependency[\ ,] ]] || fail "Depends lacks $dependency: $depends"
+done
+
+# Files.
+dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's|^\./|/|' >"$work/files"
+expected=(/usr/bin/bitovichok
+    "/usr/share/applications/$app_id.desktop"
+    "/usr/share/metainfo/$app_id.metainfo.xml")
+for size in "${icon_sizes[@]}"; do
+    expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+done
+for file in "${expected[@]}"; do
+    grep -qxF "$file" "$work/files" || fail "the package lacks $file"
+done
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+entry=$root/usr/share/applications/$app_id.desktop
+metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+desktop-file-validate "$entry" || fail "desktop-file-validate rejects the desktop entry"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
+
+# The desktop entry: the installed program, started in the installed data folder.
+key() { sed -n "s/^$1=//p" "$entry"; }
+[[ $(key Name) == Битовичок ]] || fail "Name is '$(key Name)'"
+[[ $(key Icon) == "$app_id" ]] || fail "Icon is '$(key Icon)'"
+program=$(key Exec | sed 's/^"\(.*\)"$/\1/')
+folder=$(key Path)
+[[ $program == /* && -x $root$program && -f $root$program ]] ||
+    fail "Exec '$(key Exec)' is not the packaged program"
+[[ $folder == /* && -d $root$folder ]] || fail "Path '$folder' is not a packaged folder"
+for file in "${data_files[@]}"; do
+    cmp -s "$data/$file" "$root$folder/$file" ||
+        fail "the data folder $folder lacks $file or holds another one"
+done
+
+# The packaged program starts in that folder and keeps running until it is stopped.
+if [[ -x $root$program && -d $root$folder ]]; then
+    status=0
+    (cd "$root$folder" && QT_QPA_PLATFORM=offscreen timeout 2 "$root$program") || status=$?
+    [[ $status -eq 124 ]] || fail "the packaged program ended by itself with status $status"
+fi
+
+if ((failures > 0)); then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "The package $(basename "$deb") passed every check"
