@@ -23,11 +23,19 @@ const QString Title = QStringLiteral("Битовичок");
 const QString Motto =
     QStringLiteral("Вся информация в памяти компьютера хранится в двоичном виде, с помощью 0 и 1");
 
-// A completion label: empty until its topic is solved, then a maroon "+".
-TLabel *completionLabel(QWidget *parent, const char *name, const QPoint &topLeft)
+// For screen readers: what the illustration shows, and what a completion label stands for.
+const QString IllustrationDescription = QStringLiteral(
+    "Иллюстрация: рисунок из клеток, буквы, число и лампочки, записанные кодами из 0 и 1");
+const QString MenuName = QStringLiteral("Главное меню");
+const QString CompletionDescription = QStringLiteral("Отметка выполнения: %1");
+
+// A completion label: empty until the topic of its button is solved, then a maroon "+".
+TLabel *completionLabel(QWidget *parent, const char *name, const QPoint &topLeft,
+                        const TButton *topic)
 {
     auto *label = new TLabel(parent, name, topLeft);
     label->setLabelFont(arialFont(21, FontStyle::Bold), clMaroon);
+    label->setAccessibleDescription(CompletionDescription.arg(topic->text()));
     return label;
 }
 
@@ -37,6 +45,7 @@ TForm1::TForm1() : TMainForm(Title, QRect(330, 125, 712, 413))
 {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainMenu1->setAccessibleName(MenuName);
     MenuItem1 = MainMenu1->addAction(QStringLiteral("О программе"));
     MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
 
@@ -47,6 +56,7 @@ TForm1::TForm1() : TMainForm(Title, QRect(330, 125, 712, 413))
     Label2->setLabelFont(arialFont(16, FontStyle::Bold), clGreen);
     Image1 = new TImage(area, "Image1", QRect(8, 80, 392, 296), TImage::Fit::Stretch);
     Image1->setBuiltinPicture(QStringLiteral(":/pictures/illustration.jpg"));
+    Image1->setAccessibleName(IllustrationDescription);
     Label3 = new TLabel(area, "Label3", QPoint(488, 80), QStringLiteral("Выберите задание"));
     Label3->setLabelFont(arialFont(16, FontStyle::Bold), clBlue);
     Button1 = new TButton(area, "Button1", QRect(440, 120, 179, 25),
@@ -57,10 +67,10 @@ TForm1::TForm1() : TMainForm(Title, QRect(330, 125, 712, 413))
                           QStringLiteral("Кодирование графики"));
     Button4 =
         new TButton(area, "Button4", QRect(440, 264, 176, 25), QStringLiteral("Кодирование звука"));
-    Label4 = completionLabel(area, "Label4", QPoint(632, 120));
-    Label5 = completionLabel(area, "Label5", QPoint(632, 168));
-    Label6 = completionLabel(area, "Label6", QPoint(632, 216));
-    Label7 = completionLabel(area, "Label7", QPoint(632, 264));
+    Label4 = completionLabel(area, "Label4", QPoint(632, 120), Button1);
+    Label5 = completionLabel(area, "Label5", QPoint(632, 168), Button2);
+    Label6 = completionLabel(area, "Label6", QPoint(632, 216), Button3);
+    Label7 = completionLabel(area, "Label7", QPoint(632, 264), Button4);
 
     Button1->setOnClick(this, &TForm1::Button1Click);
     Button2->setOnClick(this, &TForm1::Button2Click);

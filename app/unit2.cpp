@@ -37,6 +37,10 @@ const QStringList Note = {
     QString(),
 };
 
+// For screen readers: what the picture shows, and what the note is.
+const QString PictureDescription = QStringLiteral("Рисунок: двоичные цифры на синем фоне");
+const QString NoteName = QStringLiteral("Назначение программы");
+
 } // namespace
 
 TForm2::TForm2()
@@ -48,9 +52,11 @@ TForm2::TForm2()
     Label2->setLabelFont(arialFont(16, FontStyle::BoldItalic), clBackground());
     Image1 = new TImage(this, "Image1", QRect(8, 66, 96, 90), TImage::Fit::Stretch);
     Image1->setBuiltinPicture(QStringLiteral(":/pictures/binary-digits.jpg"));
+    Image1->setAccessibleName(PictureDescription);
     Label3 = new TLabel(this, "Label3", QRect(104, 66, 228, 104), AuthorBlock);
     Label3->setLabelFont(arialFont(16, FontStyle::Bold), clGreen);
     Memo1 = new TMemo(this, "Memo1", QRect(18, 176, 318, 152));
+    Memo1->setAccessibleName(NoteName);
     Memo1->setFont(arialFont(16));
     Memo1->setFontColor(clBlue);
     Memo1->setCentred();

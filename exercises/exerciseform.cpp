@@ -24,6 +24,8 @@ const QString TaskHeadings[] = {
 
 const QString CompletionMark = QStringLiteral("+");
 
+const QString AnswerFieldName = QStringLiteral("Ответ");
+
 } // namespace
 
 ExerciseForm::ExerciseForm(const QString &caption, const QRect &clientArea, int &counter,
@@ -65,6 +67,13 @@ TButton *ExerciseForm::newNextButton(const QRect &geometry)
     auto *next = new TButton(this, "Button2", geometry, QStringLiteral("Далее"));
     next->setOnClick(this, &ExerciseForm::Button2Click);
     return next;
+}
+
+TEdit *ExerciseForm::newAnswerField(const QRect &geometry)
+{
+    auto *answer = new TEdit(this, "Edit1", geometry);
+    answer->setAccessibleName(AnswerFieldName);
+    return answer;
 }
 
 void ExerciseForm::FormActivate()

@@ -65,6 +65,8 @@ protected:
     TLabel *newFeedbackLine(const QRect &box);
     TButton *newCheckButton(const QRect &geometry);
     TButton *newNextButton(const QRect &geometry);
+    // The answer field, named for screen readers.
+    TEdit *newAnswerField(const QRect &geometry);
 
     // z becomes the task; the heading and the task text show it.
     void ShowTask(int task);

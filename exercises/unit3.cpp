@@ -27,6 +27,8 @@ const QList<ExerciseTask> Tasks = {
      QStringLiteral("11101011,11101110,11101100")},
 };
 
+const QString CodeTableDescription = QStringLiteral("Таблица двоичных кодов русских букв");
+
 } // namespace
 
 TForm3::TForm3()
@@ -38,10 +40,11 @@ TForm3::TForm3()
                         QStringLiteral("Таблица двоичных кодов русских букв"));
     Image1 = new TImage(this, "Image1", QRect(8, 64, 672, 202), TImage::Fit::OwnSize);
     Image1->setBuiltinPicture(QStringLiteral(":/pictures/letter-codes.png"));
+    Image1->setAccessibleName(CodeTableDescription);
     Label3 = newHeading(QPoint(296, 280));
     Label4 = new TLabel(this, "Label4", QRect(16, 312, 664, 48));
     Label6 = new TLabel(this, "Label6", QPoint(16, 384), QStringLiteral("Ответ"));
-    Edit1 = new TEdit(this, "Edit1", QRect(72, 384, 608, 26));
+    Edit1 = newAnswerField(QRect(72, 384, 608, 26));
     Label5 = newFeedbackLine(QRect(16, 432, 661, 24));
     Button1 = newCheckButton(QRect(224, 464, 104, 25));
     Button2 = newNextButton(QRect(376, 464, 75, 25));

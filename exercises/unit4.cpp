@@ -39,6 +39,12 @@ const QString CalculatorIllustration = QStringLiteral(":/pictures/calculator.png
 // The picture of the conversion back to decimal, read from the working directory.
 const QString ReverseConversionFile = QStringLiteral("22.png");
 
+// What the two pictures show, for screen readers.
+const QString CalculatorIllustrationDescription =
+    QStringLiteral("Два окна Калькулятора: перевод обычного числа в двоичный вид");
+const QString ReverseConversionDescription =
+    QStringLiteral("Два окна Калькулятора: перевод числа из двоичного кода в обычный вид");
+
 constexpr int FirstReverseTask = 3;
 
 } // namespace
@@ -51,10 +57,11 @@ TForm4::TForm4()
     Label2 = new TLabel(this, "Label2", QRect(8, 32, 696, 40), DesignedInstruction);
     Image1 = new TImage(this, "Image1", QRect(24, 72, 664, 272), TImage::Fit::OwnSize);
     Image1->setBuiltinPicture(CalculatorIllustration);
+    Image1->setAccessibleName(CalculatorIllustrationDescription);
     Label3 = newHeading(QPoint(304, 352));
     Label4 = new TLabel(this, "Label4", QRect(24, 384, 664, 48));
     Label6 = new TLabel(this, "Label6", QPoint(24, 456), QStringLiteral("Ответ"));
-    Edit1 = new TEdit(this, "Edit1", QRect(80, 456, 608, 26));
+    Edit1 = newAnswerField(QRect(80, 456, 608, 26));
     Label5 = newFeedbackLine(QRect(24, 504, 661, 24));
     Button1 = newCheckButton(QRect(232, 536, 104, 25));
     Button2 = newNextButton(QRect(384, 536, 75, 25));
@@ -66,6 +73,7 @@ void TForm4::PrepareTasks()
 {
     Label2->setCaption(DesignedInstruction);
     Image1->setBuiltinPicture(CalculatorIllustration);
+    Image1->setAccessibleName(CalculatorIllustrationDescription);
 }
 
 void TForm4::StepTo(int task)
@@ -79,5 +87,6 @@ void TForm4::StepTo(int task)
     ShowTask(task);
     Label2->setCaption(ReverseInstruction);
     Image1->LoadFromFile(ReverseConversionFile);
+    Image1->setAccessibleName(ReverseConversionDescription);
     StartAnswering();
 }

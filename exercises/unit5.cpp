@@ -56,6 +56,21 @@ constexpr int CellSize = 30;
 // All 64 cells right, or all 8 rows right, each row counting for its 8 cells.
 constexpr int RightCount = CellCount;
 
+// For screen readers: the cell's place, whether it is painted, the memo and the picture.
+const QString CellName = QStringLiteral("Строка %1, клетка %2");
+const QString PaintedCell = QStringLiteral("закрашена");
+const QString BlankCell = QStringLiteral("не закрашена");
+const QString CodeRowsName = QStringLiteral("Коды строк рисунка");
+const QString PictureDescription =
+    QStringLiteral("Черно-белый рисунок из 8 строк по 8 клеток, который надо зашифровать");
+
+// The cell takes the colour and tells screen readers whether it is painted.
+void paintCell(TShape *cell, const QColor &colour)
+{
+    cell->setBrushColor(colour);
+    cell->setAccessibleDescription(colour == clWhite ? BlankCell : PaintedCell);
+}
+
 constexpr int rowOf(int cellNumber)
 {
     return (cellNumber - 1) / GridSize + 1;
@@ -72,6 +87,8 @@ template <int Number> TShape *newCell(TForm5 *form)
     const QRect place(ColumnLeft[columnOf(Number) - 1], RowTop[rowOf(Number) - 1], CellSize,
                       CellSize);
     auto *cell = new TShape(form, name.constData(), place);
+    cell->setAccessibleName(CellName.arg(rowOf(Number)).arg(columnOf(Number)));
+    paintCell(cell, clWhite);
     cell->setOnMouseDown(form, &TForm5::ShapeMouseDown<Number>);
     return cell;
 }
@@ -88,7 +105,7 @@ std::array<TShape *, CellCount> newCells(TForm5 *form, std::index_sequence<Index
 void unit5::oth()
 {
     for (int number = 1; number <= CellCount; ++number)
-        Form5->Shape(number)->setBrushColor(clWhite);
+        paintCell(Form5->Shape(number), clWhite);
 }
 
 template <int Number> void TForm5::ShapeMouseDown()
@@ -115,10 +132,12 @@ TForm5::TForm5()
     Button2 = newNextButton(QRect(392, 452, 75, 25));
     Memo1 = new TMemo(this, "Memo1", QRect(72, 164, 240, 212));
     Memo1->setReadOnly(true);
+    Memo1->setAccessibleName(CodeRowsName);
     cells = newCells(this, std::make_index_sequence<CellCount>());
     // Created after the cells, so that when shown it lies over them and takes the presses in
     // its area.
     Image1 = new TImage(this, "Image1", QRect(360, 160, 232, 231), TImage::Fit::Stretch);
+    Image1->setAccessibleName(PictureDescription);
     Image1->hide();
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Memo1);
@@ -241,10 +260,10 @@ void TForm5::toggleCell(TShape *cell)
 {
     int &state = b[i - 1][j - 1];
     if (state == 0) {
-        cell->setBrushColor(clBlack);
+        paintCell(cell, clBlack);
         state = 1;
     } else {
-        cell->setBrushColor(clWhite);
+        paintCell(cell, clWhite);
         state = 0;
     }
 }

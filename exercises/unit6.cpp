@@ -48,6 +48,11 @@ const TaskPictures Pictures[] = {
     {QStringLiteral("17.png"), QStringLiteral("18.png")},
 };
 
+// What the pictures show, for screen readers.
+const QString WaveDescription = QStringLiteral("Звуковая волна: график амплитуды A по времени t");
+const QString DiscretizedWaveDescription = QStringLiteral(
+    "Звуковая волна, разбитая на временные участки, с выделенными точками и шкалой кодов");
+
 const QString FinalMessage = QStringLiteral("Правильно! Ты выполнил все задания!");
 
 } // namespace
@@ -62,6 +67,7 @@ TForm6::TForm6()
     Label4 = new TLabel(this, "Label4", QRect(8, 96, 640, 56), WaveShown.text);
     Image1 = new TImage(this, "Image1", QRect(32, 160, 320, 280), TImage::Fit::OwnSize);
     Image1->setBuiltinPicture(QStringLiteral(":/pictures/wave.png"));
+    Image1->setAccessibleName(WaveDescription);
     Label5 = newFeedbackLine(QRect(368, 168, 280, 56));
     Button3 =
         new TButton(this, "Button3", QRect(368, 240, 147, 25), QStringLiteral("Дискретизировать"));
@@ -71,7 +77,7 @@ TForm6::TForm6()
     Button2 = newNextButton(QRect(544, 280, 75, 25));
     Button2->setEnabled(false);
     Label6 = new TLabel(this, "Label6", QPoint(16, 464), QStringLiteral("Ответ:"));
-    Edit1 = new TEdit(this, "Edit1", QRect(88, 464, 560, 26));
+    Edit1 = newAnswerField(QRect(88, 464, 560, 26));
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Button3);
     setTabOrder(Button3, Edit1);
@@ -81,6 +87,7 @@ void TForm6::PrepareTasks()
 {
     showInstructions(WaveShown.line, WaveShown.text);
     Image1->LoadFromFile(Pictures[0].wave);
+    Image1->setAccessibleName(WaveDescription);
 }
 
 void TForm6::StepTo(int task)
@@ -88,6 +95,7 @@ void TForm6::StepTo(int task)
     ShowTask(task);
     showInstructions(WaveShown.line, WaveShown.text);
     Image1->LoadFromFile(Pictures[task - 1].wave);
+    Image1->setAccessibleName(WaveDescription);
     StartAnswering();
 }
 
@@ -102,6 +110,7 @@ void TForm6::Button3Click()
 {
     // Loading comes first: when the picture cannot be read, nothing else changes.
     Image1->LoadFromFile(Pictures[z - 1].discretized);
+    Image1->setAccessibleName(DiscretizedWaveDescription);
     Button3->setEnabled(false);
     Button1->setEnabled(true);
     showInstructions(WaveDiscretized.line, WaveDiscretized.text);
