@@ -147,6 +147,8 @@ private slots:
     void loadFromFileRefusesWhatIsNotAFile();
     void imageBoxShowsOwnSizeOrStretched();
     void builtinPictureDecodedOnceWhenNeeded();
+    void ownSizePictureSharpAtWholeScalesSmoothOtherwise_data();
+    void ownSizePictureSharpAtWholeScalesSmoothOtherwise();
 
     void shapeTakesEveryPress();
     void memoLinesByIndex();
@@ -374,6 +376,43 @@ void TestToolkit::builtinPictureDecodedOnceWhenNeeded()
     const QImage expected = first.scaled(392, 296, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                 .convertToFormat(QImage::Format_RGB32);
     QCOMPARE(box.grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
+}
+
+void TestToolkit::ownSizePictureSharpAtWholeScalesSmoothOtherwise_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<bool>("sharp");
+    QTest::newRow("100 %") << 1.0 << true;
+    QTest::newRow("200 %") << 2.0 << true;
+    QTest::newRow("300 %") << 3.0 << true;
+    QTest::newRow("125 %") << 1.25 << false;
+    QTest::newRow("150 %") << 1.5 << false;
+}
+
+// A picture of one-pixel black and white stripes, painted as a screen of that scale shows it:
+// sharp means only black and white, smoothed means grey between them.
+void TestToolkit::ownSizePictureSharpAtWholeScalesSmoothOtherwise()
+{
+    QFETCH(qreal, scale);
+    QFETCH(bool, sharp);
+    QImage stripes(20, 20, QImage::Format_RGB32);
+    for (int x = 0; x < stripes.width(); ++x) {
+        for (int y = 0; y < stripes.height(); ++y)
+            stripes.setPixelColor(x, y, x % 2 ? Qt::black : Qt::white);
+    }
+    TImage image(form, "Image1", QRect(QPoint(0, 0), stripes.size()), TImage::Fit::OwnSize);
+    image.setPicture(stripes);
+
+    QImage screen(stripes.size() * scale, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(scale);
+    screen.fill(Qt::white);
+    image.render(&screen);
+    bool grey = false;
+    for (int x = 0; x < screen.width(); ++x) {
+        const QRgb pixel = screen.pixel(x, screen.height() / 2);
+        grey = grey || (pixel != qRgb(0, 0, 0) && pixel != qRgb(255, 255, 255));
+    }
+    QCOMPARE(grey, !sharp);
 }
 
 void TestToolkit::loadFromFileRefusesWhatIsNotAFile()

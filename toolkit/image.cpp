@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 TImage::TImage(QWidget *parent, const char *name, const QRect &geometry, Fit fit)
     : QWidget(parent), fit(fit)
 {
@@ -62,5 +64,10 @@ void TImage::paintEvent(QPaintEvent *)
         return;
     const QImage &painted = paintedPicture(size() * devicePixelRatioF());
     QPainter painter(this);
+    // On a screen scaled by a whole number (100 %, 200 %) every pixel of a picture shown at
+    // its own size becomes a block of whole pixels and stays sharp; at any other scale it is
+    // smoothed, so that its lines keep one width and its letters their shape.
+    const qreal scale = painter.deviceTransform().m11();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale != std::round(scale));
     painter.drawImage(QPoint(0, 0), painted);
 }
