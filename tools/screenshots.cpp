@@ -1,5 +1,6 @@
 // Renders the trainer's windows offscreen into PNG files for the documentation.
 // Run by hand after a window changes: QT_QPA_PLATFORM=offscreen screenshots <docs-folder>
+// With QT_SCALE_FACTOR=2 it shows the windows as a screen at 200 % does.
 
 #include "application.h"
 #include "edit.h"
@@ -57,6 +58,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir folder(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
+    QDir().mkpath(folder.path());
     // The exercises read their data files from the working directory, as the trainer does.
     QDir::setCurrent(QStringLiteral(PROJECT_DATA_DIR));
     TApplication application;
