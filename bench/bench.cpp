@@ -159,7 +159,7 @@ void measureOpenings(int runs)
 void measureDecoding(int runs)
 {
     out << "Decoding a built-in picture (" << runs << " runs), ms\n";
-    QDirIterator pictures(QStringLiteral(":/pictures"));
+    QDirIterator pictures(QStringLiteral(":/pictures"), QDir::Files, QDirIterator::Subdirectories);
     while (pictures.hasNext()) {
         const QString path = pictures.next();
         Samples decoding;
@@ -170,8 +170,8 @@ void measureDecoding(int runs)
             if (picture.isNull())
                 qFatal("cannot decode %s", qPrintable(path));
         }
-        out << "  " << QFileInfo(path).fileName().leftJustified(20) << ' ' << describe(decoding)
-            << '\n';
+        out << "  " << path.mid(QStringLiteral(":/pictures/").size()).leftJustified(20) << ' '
+            << describe(decoding) << '\n';
     }
 }
 

@@ -3,12 +3,14 @@
 #include "application.h"
 #include "firstframe.h"
 #include "forms.h"
+#include "programicon.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication qtApplication(argc, argv);
+    QApplication::setWindowIcon(programIcon());
     TApplication application;
     CreateForms(application);
     reportFirstFrame(application.MainForm());

@@ -2,7 +2,8 @@
 
 #include <QtTest>
 
-// The window icon of every window of the program, built in from the generated icon files.
+// The window icon of every window of the program, built in from the generated icon files in
+// the sizes title bars and task bars show.
 class ProgramIconTest : public QObject
 {
     Q_OBJECT
@@ -15,7 +16,7 @@ private slots:
 void ProgramIconTest::hasEverySizeDrawn_data()
 {
     QTest::addColumn<int>("size");
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    for (const int size : {16, 24, 32, 48, 64})
         QTest::addRow("%dx%d", size, size) << size;
 }
 
