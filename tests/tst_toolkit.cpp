@@ -6,6 +6,7 @@
 #include "image.h"
 #include "label.h"
 #include "memo.h"
+#include "pngbytes.h"
 #include "shape.h"
 #include "testsupport.h"
 
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QImageWriter>
 #include <QTimer>
-#include <QtEndian>
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
@@ -92,33 +92,6 @@ QByteArray validPng()
 qsizetype chunkOffset(const QByteArray &png, const char *type)
 {
     return png.indexOf(type);
-}
-
-QByteArray withFlippedByte(QByteArray bytes, qsizetype offset)
-{
-    bytes[offset] = char(bytes[offset] ^ 0x5a);
-    return bytes;
-}
-
-quint32 pngCrc(const char *bytes, qsizetype length)
-{
-    quint32 crc = 0xffffffffu;
-    for (qsizetype i = 0; i < length; ++i) {
-        crc ^= quint8(bytes[i]);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-// The header declares 60000 x 60000 pixels, with a checksum that matches.
-QByteArray withHugeSize(QByteArray png)
-{
-    const qsizetype type = chunkOffset(png, "IHDR");
-    qToBigEndian<quint32>(60000, png.data() + type + 4);
-    qToBigEndian<quint32>(60000, png.data() + type + 8);
-    qToBigEndian<quint32>(pngCrc(png.constData() + type, 4 + 13), png.data() + type + 4 + 13);
-    return png;
 }
 
 } // namespace
@@ -315,7 +288,8 @@ void TestToolkit::loadFromFileReplacesPictureOnlyWhenComplete_data()
     QTest::newRow("damaged data") << withFlippedByte(png, data + 50) << QStringLiteral("повреждён");
     QTest::newRow("damaged header checksum")
         << withFlippedByte(png, chunkOffset(png, "IHDR") + 17) << QStringLiteral("повреждён");
-    QTest::newRow("enormous size") << withHugeSize(png) << QStringLiteral("слишком велик");
+    QTest::newRow("enormous size")
+        << withDeclaredSize(png, 60000, 60000) << QStringLiteral("слишком велик");
 }
 
 void TestToolkit::loadFromFileReplacesPictureOnlyWhenComplete()

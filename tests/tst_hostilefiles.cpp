@@ -1,0 +1,726 @@
+// Every data file the trainer reads, replaced by what a teacher's folder may hold instead:
+// nothing, a cut or damaged file, another format under the name, a header that asks for an
+// enormous picture, a folder or a FIFO of that name, a gigabyte, other line ends, a byte-order
+// mark, bytes that are not UTF-8. Each is read through its window, at the step that reads it,
+// and the window must end where the failure paths put it, with the picture it showed kept
+// pixel for pixel, or show the right content.
+
+#include "application.h"
+#include "button.h"
+#include "edit.h"
+#include "forms.h"
+#include "image.h"
+#include "label.h"
+#include "memo.h"
+#include "pngbytes.h"
+#include "shape.h"
+#include "testsupport.h"
+#include "unit1.h"
+#include "unit4.h"
+#include "unit5.h"
+#include "unit6.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImageWriter>
+#include <QtTest>
+
+#include <functional>
+#include <tuple>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace
+{
+
+const QString Wrong = QStringLiteral("Неверно! Попробуй еще");
+const QString Right = QStringLiteral("Правильно! Нажми кнопку Далее");
+const QColor Green(0, 128, 0);
+
+const QStringList PictureFiles = {"13.png", "14.png", "15.png", "16.png",
+                                  "17.png", "18.png", "22.png"};
+
+// The code rows the tests write into "1.txt" and "2.txt".
+const QStringList FirstRows = {"10000001", "01000010", "00100100", "00011000",
+                               "00011000", "00100100", "01000010", "10000001"};
+const QStringList SecondRows = {"11110000", "11110000", "11110000", "11110000",
+                                "00001111", "00001111", "00001111", "00001111"};
+const QStringList Task3Rows = {"00011000", "00100100", "01000010", "10100101",
+                               "10000001", "01011010", "00100100", "00011000"};
+
+const QString FirstSoundAnswer = QStringLiteral("011,010,101,101,001,010,100,010");
+
+constexpr qint64 Gigabyte = qint64(1) << 30;
+
+// Puts the variant of a data file in place, in the current directory, over the valid file
+// of that name.
+using Placement = std::function<void(const QString &fileName)>;
+
+QByteArray contentOf(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(fileName));
+    return file.readAll();
+}
+
+void replaceWith(const QString &fileName, const QByteArray &content)
+{
+    QFile::remove(fileName);
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(fileName));
+}
+
+// The valid file, changed.
+Placement changed(std::function<QByteArray(const QByteArray &)> change)
+{
+    return
+        [change](const QString &fileName) { replaceWith(fileName, change(contentOf(fileName))); };
+}
+
+Placement exactly(const QByteArray &content)
+{
+    return [content](const QString &fileName) { replaceWith(fileName, content); };
+}
+
+Placement cutAt(std::function<qsizetype(const QByteArray &)> length)
+{
+    return changed([length](const QByteArray &bytes) { return bytes.left(length(bytes)); });
+}
+
+Placement flippedAt(std::function<qsizetype(const QByteArray &)> offset)
+{
+    return changed(
+        [offset](const QByteArray &bytes) { return withFlippedByte(bytes, offset(bytes)); });
+}
+
+// The first bytes of the valid file, then zeros up to a gigabyte that take no room on disk.
+Placement sparseGigabyteAfter(std::function<qsizetype(const QByteArray &)> length)
+{
+    return [length](const QString &fileName) {
+        const QByteArray bytes = contentOf(fileName);
+        replaceWith(fileName, bytes.left(length(bytes)));
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadWrite) || !file.resize(Gigabyte))
+            qFatal("cannot grow %s", qPrintable(fileName));
+    };
+}
+
+void missing(const QString &fileName)
+{
+    QFile::remove(fileName);
+}
+
+void folder(const QString &fileName)
+{
+    QFile::remove(fileName);
+    QDir().mkdir(fileName);
+}
+
+void fifo(const QString &fileName)
+{
+    QFile::remove(fileName);
+#ifdef Q_OS_UNIX
+    if (mkfifo(QFile::encodeName(fileName).constData(), 0600) != 0)
+        qFatal("cannot make a FIFO");
+#else
+    folder(fileName);
+#endif
+}
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, format).write(image);
+    return bytes;
+}
+
+QImage checkerboard()
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x)
+            image.setPixel(x, y, (x + y) % 2 ? 0xffffffu : 0xff000000u);
+    }
+    return image;
+}
+
+// A GIF of one white pixel, as an image editor writes it.
+const QByteArray OnePixelGif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
+                             "!\xf9\x04\x01\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00"
+                             "\x00\x02\x02\x44\x01\x00;",
+                             43);
+
+QByteArray rowsText(const QStringList &rows, const char *lineEnd)
+{
+    QByteArray text;
+    for (const QString &row : rows)
+        text += row.toLatin1() + lineEnd;
+    return text;
+}
+
+// Where a pupil's mouse lands on a cell: through the window, on whatever lies on top.
+void pressCell(int row, int column)
+{
+    const QPoint cellCentre = Form5->Shape((row - 1) * 8 + column)->geometry().center();
+    QTest::mouseClick(Form5->windowHandle(), Qt::LeftButton, {}, cellCentre);
+}
+
+void paint(const QStringList &rows)
+{
+    for (int row = 1; row <= 8; ++row) {
+        for (int column = 1; column <= 8; ++column) {
+            if (rows.at(row - 1).at(column - 1) == u'1')
+                pressCell(row, column);
+        }
+    }
+}
+
+bool allCellsWhite()
+{
+    for (int number = 1; number <= 64; ++number) {
+        if (Form5->Shape(number)->brushColor() != QColor(Qt::white))
+            return false;
+    }
+    return true;
+}
+
+QStringList rowsOfA()
+{
+    return QStringList(unit5::a.begin(), unit5::a.end());
+}
+
+void typeIntoMemo(const QStringList &rows)
+{
+    Form5->Memo1->setFocus();
+    for (const QString &row : rows) {
+        QTest::keyClicks(Form5->Memo1, row);
+        QTest::keyClick(Form5->Memo1, Qt::Key_Return);
+    }
+}
+
+template <class Control> Control *control(QWidget *form, const char *name)
+{
+    return form->findChild<Control *>(QString::fromLatin1(name));
+}
+
+void click(QWidget *form, const char *button)
+{
+    QTest::mouseClick(control<TButton>(form, button), Qt::LeftButton);
+}
+
+void answer(QWidget *form, const QString &text)
+{
+    auto *edit = control<TEdit>(form, "Edit1");
+    edit->clear();
+    typeText(edit, text);
+    click(form, "Button1");
+}
+
+QString heading(QWidget *form)
+{
+    return control<TLabel>(form, "Label3")->caption();
+}
+
+QString feedback(QWidget *form)
+{
+    return control<TLabel>(form, "Label5")->caption();
+}
+
+bool enabled(QWidget *form, const char *button)
+{
+    return control<TButton>(form, button)->isEnabled();
+}
+
+// A picture file and the step of its window that reads it.
+struct PictureStep {
+    TImage *box;
+    // Opens the window and brings it to the step, with every other file valid.
+    std::function<void()> reach;
+    // The pupil's action that reads the file.
+    std::function<void()> read;
+    // The window past the error box: what the failure paths leave.
+    std::function<void()> expectKept;
+    // The window once the picture is read.
+    std::function<void()> expectShown;
+};
+
+PictureStep pictureStep(const QString &fileName)
+{
+    if (fileName == "13.png") {
+        return {Form5->Image1,
+                [] {
+                    // What the picture box held from an earlier run of the exercise.
+                    Form5->Image1->setPicture(checkerboard());
+                    QVERIFY(Form5->Open());
+                    paint(FirstRows);
+                    click(Form5, "Button1");
+                    click(Form5, "Button2");
+                    paint(SecondRows);
+                    click(Form5, "Button1");
+                },
+                [] { click(Form5, "Button2"); },
+                [] {
+                    QCOMPARE(unit5::z, 2);
+                    QCOMPARE(heading(Form5), QStringLiteral("Задание 2"));
+                    QCOMPARE(feedback(Form5), Right);
+                    QVERIFY(!enabled(Form5, "Button1"));
+                    QVERIFY(enabled(Form5, "Button2"));
+                    QVERIFY(Form5->Image1->isVisible());
+                    QVERIFY(allCellsWhite());
+                    QCOMPARE(Form5->Memo1->lines(), SecondRows);
+                    QVERIFY(Form5->Memo1->isReadOnly());
+                },
+                [] {
+                    QCOMPARE(unit5::z, 3);
+                    QCOMPARE(heading(Form5), QStringLiteral("Задание 3"));
+                    QVERIFY(Form5->Image1->isVisible());
+                    QVERIFY(!Form5->Memo1->isReadOnly());
+                    QVERIFY(enabled(Form5, "Button1"));
+                }};
+    }
+    if (fileName == "14.png") {
+        return {Form5->Image1,
+                [] {
+                    QVERIFY(Form5->Open());
+                    paint(FirstRows);
+                    click(Form5, "Button1");
+                    click(Form5, "Button2");
+                    paint(SecondRows);
+                    click(Form5, "Button1");
+                    click(Form5, "Button2");
+                    typeIntoMemo(Task3Rows);
+                    click(Form5, "Button1");
+                },
+                [] { click(Form5, "Button2"); },
+                [] {
+                    QCOMPARE(unit5::z, 3);
+                    QCOMPARE(heading(Form5), QStringLiteral("Задание 3"));
+                    QCOMPARE(feedback(Form5), Right);
+                    QCOMPARE(Form5->Memo1->lines().mid(0, 8), Task3Rows);
+                    QVERIFY(!enabled(Form5, "Button1"));
+                    QVERIFY(enabled(Form5, "Button2"));
+                },
+                [] {
+                    QCOMPARE(unit5::z, 4);
+                    QCOMPARE(heading(Form5), QStringLiteral("Задание 4"));
+                    QCOMPARE(Form5->Memo1->toPlainText(), QString());
+                    QVERIFY(enabled(Form5, "Button1"));
+                }};
+    }
+    if (fileName == "15.png") {
+        return {Form6->Image1, [] {}, [] { Form6->Open(); }, [] { QVERIFY(!Form6->isVisible()); },
+                [] {
+                    QVERIFY(Form6->isVisible());
+                    QCOMPARE(unit6::z, 1);
+                    QCOMPARE(heading(Form6), QStringLiteral("Задание 1"));
+                    QVERIFY(enabled(Form6, "Button3"));
+                    QVERIFY(!enabled(Form6, "Button1"));
+                }};
+    }
+    if (fileName == "16.png" || fileName == "18.png") {
+        const int task = fileName == "16.png" ? 1 : 2;
+        const auto waveShown = [] {
+            QVERIFY(enabled(Form6, "Button3"));
+            QVERIFY(!enabled(Form6, "Button1"));
+            QVERIFY(!enabled(Form6, "Button2"));
+            QCOMPARE(control<TLabel>(Form6, "Label2")->caption(),
+                     QStringLiteral("Звук представляет собой звуковую волну с разной амплитудой."));
+        };
+        return {Form6->Image1,
+                [task] {
+                    QVERIFY(Form6->Open());
+                    if (task == 2) {
+                        click(Form6, "Button3");
+                        answer(Form6, FirstSoundAnswer);
+                        click(Form6, "Button2");
+                    }
+                },
+                [] { click(Form6, "Button3"); },
+                [task, waveShown] {
+                    QCOMPARE(unit6::z, task);
+                    waveShown();
+                },
+                [task] {
+                    QCOMPARE(unit6::z, task);
+                    QVERIFY(!enabled(Form6, "Button3"));
+                    QVERIFY(enabled(Form6, "Button1"));
+                    QCOMPARE(control<TLabel>(Form6, "Label2")->caption(),
+                             QStringLiteral("Закодируй звук двоичным кодом"));
+                }};
+    }
+    if (fileName == "17.png") {
+        return {Form6->Image1,
+                [] {
+                    QVERIFY(Form6->Open());
+                    click(Form6, "Button3");
+                    answer(Form6, FirstSoundAnswer);
+                },
+                [] { click(Form6, "Button2"); },
+                [] {
+                    QCOMPARE(unit6::z, 2);
+                    QCOMPARE(heading(Form6), QStringLiteral("Задание 2"));
+                    QCOMPARE(feedback(Form6), Right);
+                    QCOMPARE(control<TEdit>(Form6, "Edit1")->text(), FirstSoundAnswer);
+                    QVERIFY(!enabled(Form6, "Button1"));
+                    QVERIFY(!enabled(Form6, "Button3"));
+                    QVERIFY(enabled(Form6, "Button2"));
+                    // Next does nothing now: z is already 2.
+                    click(Form6, "Button2");
+                    QCOMPARE(unit6::z, 2);
+                    QCOMPARE(feedback(Form6), Right);
+                },
+                [] {
+                    QCOMPARE(unit6::z, 2);
+                    QCOMPARE(feedback(Form6), QString());
+                    QVERIFY(enabled(Form6, "Button3"));
+                }};
+    }
+    return {Form4->Image1,
+            [] {
+                QVERIFY(Form4->Open());
+                answer(Form4, QStringLiteral("11100111"));
+                click(Form4, "Button2");
+                answer(Form4, QStringLiteral("1111111111"));
+            },
+            [] { click(Form4, "Button2"); },
+            [] {
+                QCOMPARE(unit4::z, 3);
+                QCOMPARE(heading(Form4), QStringLiteral("Задание 3"));
+                QCOMPARE(feedback(Form4), Right);
+                QCOMPARE(control<TEdit>(Form4, "Edit1")->text(), QStringLiteral("1111111111"));
+                QVERIFY(!enabled(Form4, "Button1"));
+                QVERIFY(enabled(Form4, "Button2"));
+                // Next takes the ordinary step to task 4, which reads no file.
+                click(Form4, "Button2");
+                QCOMPARE(unit4::z, 4);
+                QVERIFY(enabled(Form4, "Button1"));
+            },
+            [] {
+                QCOMPARE(unit4::z, 3);
+                QCOMPARE(feedback(Form4), QString());
+                QVERIFY(enabled(Form4, "Button1"));
+            }};
+}
+
+// A code-row file and the step of the graphics window that reads it.
+struct CodeRowStep {
+    QStringList validRows;
+    std::function<void()> reach;
+    std::function<void()> read;
+    std::function<void()> expectKept;
+    // The rows the window holds and shows once the file is read.
+    std::function<void(const QStringList &shown)> expectShown;
+};
+
+CodeRowStep codeRowStep(const QString &fileName)
+{
+    if (fileName == "1.txt") {
+        return {FirstRows,
+                [] {
+                    // The cells the pupil left black at the last closing, and rows that only
+                    // a read of the file can replace.
+                    QVERIFY(Form5->Open());
+                    paint(SecondRows);
+                    Form5->close();
+                    unit5::a = {"x", "x", "x", "x", "x", "x", "x", "x"};
+                },
+                [] { Form5->Open(); },
+                [] {
+                    QVERIFY(!Form5->isVisible());
+                    QVERIFY(allCellsWhite());
+                    QCOMPARE(Form5->Memo1->toPlainText(), QString());
+                    QCOMPARE(rowsOfA(), QStringList(8, QStringLiteral("x")));
+                },
+                [](const QStringList &shown) {
+                    QVERIFY(Form5->isVisible());
+                    QCOMPARE(unit5::z, 1);
+                    QCOMPARE(Form5->Memo1->lines(), shown);
+                    QCOMPARE(rowsOfA(), shown);
+                }};
+    }
+    return {SecondRows,
+            [] {
+                QVERIFY(Form5->Open());
+                paint(FirstRows);
+                click(Form5, "Button1");
+            },
+            [] { click(Form5, "Button2"); },
+            [] {
+                QVERIFY(Form5->isVisible());
+                QCOMPARE(unit5::z, 2);
+                QCOMPARE(heading(Form5), QStringLiteral("Задание 2"));
+                QCOMPARE(feedback(Form5), QString());
+                QVERIFY(enabled(Form5, "Button1"));
+                QVERIFY(!enabled(Form5, "Button2"));
+                QVERIFY(allCellsWhite());
+                QCOMPARE(Form5->Memo1->toPlainText(), QString());
+                // Check compares the grid with the rows of "1.txt", still held.
+                QCOMPARE(rowsOfA(), FirstRows);
+            },
+            [](const QStringList &shown) {
+                QCOMPARE(unit5::z, 2);
+                QCOMPARE(Form5->Memo1->lines(), shown);
+                QCOMPARE(rowsOfA(), shown);
+            }};
+}
+
+qsizetype headerEnd(const QByteArray &png)
+{
+    return firstChunk(png, "IHDR").end();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Placement)
+
+class TestHostileFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void pictureFile_data();
+    void pictureFile();
+    void codeRowFile_data();
+    void codeRowFile();
+
+private:
+    std::unique_ptr<TApplication> application;
+    std::unique_ptr<TemporaryWorkingDirectory> directory;
+};
+
+void TestHostileFiles::initTestCase()
+{
+    application = std::make_unique<TApplication>();
+    CreateForms(*application);
+}
+
+void TestHostileFiles::init()
+{
+    directory = std::make_unique<TemporaryWorkingDirectory>();
+    for (const QString &name : PictureFiles)
+        directory->copyDataFile(name);
+    directory->writeFile(QStringLiteral("1.txt"), rowsText(FirstRows, "\n"));
+    directory->writeFile(QStringLiteral("2.txt"), rowsText(SecondRows, "\n"));
+}
+
+void TestHostileFiles::cleanup()
+{
+    for (QWidget *form : {static_cast<QWidget *>(Form4), static_cast<QWidget *>(Form5),
+                          static_cast<QWidget *>(Form6)})
+        form->close();
+    directory.reset();
+}
+
+void TestHostileFiles::cleanupTestCase()
+{
+    application.reset();
+}
+
+void TestHostileFiles::pictureFile_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<Placement>("placement");
+    // Part of the error message, or empty where the picture is read.
+    QTest::addColumn<QString>("error");
+
+    const QString notFound = QStringLiteral("файл не найден");
+    const QString notPng = QStringLiteral("в файле не рисунок PNG");
+    const QString damaged = QStringLiteral("рисунок повреждён или записан не полностью");
+    const QString notAFile = QStringLiteral("это не файл");
+    const QString tooLarge = QStringLiteral("рисунок слишком велик (100000 × 100000 точек)");
+
+    const QList<std::tuple<const char *, Placement, QString>> variants = {
+        {"valid", [](const QString &) {}, QString()},
+        {"missing", missing, notFound},
+        {"empty", exactly(QByteArray()), notPng},
+        {"cut after the signature", cutAt([](const QByteArray &) { return 8; }), damaged},
+        {"cut inside the header", cutAt([](const QByteArray &) { return 20; }), damaged},
+        {"cut after the header", cutAt(headerEnd), damaged},
+        {"cut inside the image data", cutAt([](const QByteArray &png) {
+             const PngChunk data = firstChunk(png, "IDAT");
+             return data.dataStart() + data.length / 2;
+         }),
+         damaged},
+        {"cut before the end chunk",
+         cutAt([](const QByteArray &png) { return lastChunk(png, "IEND").start; }), damaged},
+        {"cut inside the end chunk's type",
+         cutAt([](const QByteArray &png) { return png.size() - 5; }), damaged},
+        // Every pixel is in the file and has passed its checks; the decoder forgives the
+        // missing checksum of the end marker, as image viewers do, and the picture is whole.
+        {"end chunk without its checksum",
+         cutAt([](const QByteArray &png) { return png.size() - 4; }), QString()},
+        {"header checksum flipped",
+         flippedAt([](const QByteArray &png) { return firstChunk(png, "IHDR").checksumStart(); }),
+         damaged},
+        {"image data checksum flipped",
+         flippedAt([](const QByteArray &png) { return lastChunk(png, "IDAT").checksumStart(); }),
+         damaged},
+        {"image data byte flipped", flippedAt([](const QByteArray &png) {
+             const PngChunk data = firstChunk(png, "IDAT");
+             return data.dataStart() + data.length / 2;
+         }),
+         damaged},
+        {"end checksum flipped",
+         flippedAt([](const QByteArray &png) { return lastChunk(png, "IEND").checksumStart(); }),
+         damaged},
+        {"JPEG under the name", exactly(encoded(checkerboard(), "jpeg")), notPng},
+        {"GIF under the name", exactly(OnePixelGif), notPng},
+        {"BMP under the name", exactly(encoded(checkerboard(), "bmp")), notPng},
+        {"text under the name", exactly(rowsText(Task3Rows, "\r\n")), notPng},
+        {"header declares an enormous picture",
+         changed([](const QByteArray &png) { return withDeclaredSize(png, 100000, 100000); }),
+         tooLarge},
+        {"header declares no width",
+         changed([](const QByteArray &png) { return withDeclaredSize(png, 0, 280); }), damaged},
+        {"folder", folder, notAFile},
+        {"FIFO", fifo, notAFile},
+        {"a gigabyte after the header", sparseGigabyteAfter(headerEnd), damaged},
+        {"a gigabyte after the whole picture",
+         sparseGigabyteAfter([](const QByteArray &png) { return png.size(); }), QString()},
+    };
+    for (const QString &fileName : PictureFiles) {
+        for (const auto &[name, placement, error] : variants)
+            QTest::addRow("%s, %s", qPrintable(fileName), name) << fileName << placement << error;
+    }
+}
+
+void TestHostileFiles::pictureFile()
+{
+    QFETCH(QString, fileName);
+    QFETCH(Placement, placement);
+    QFETCH(QString, error);
+
+    const QImage committed = QImage::fromData(contentOf(fileName), "png");
+    const PictureStep step = pictureStep(fileName);
+    step.reach();
+    if (QTest::currentTestFailed())
+        return;
+    placement(fileName);
+    const QImage pictureBefore = step.box->picture();
+    const QImage screenBefore = step.box->grab().toImage();
+
+    ErrorBoxRecorder errors;
+    step.read();
+
+    if (error.isEmpty()) {
+        QCOMPARE(errors.messages, QStringList());
+        QCOMPARE(step.box->picture(), committed);
+        step.expectShown();
+        return;
+    }
+    QCOMPARE(errors.messages.size(), 1);
+    const QString &message = errors.messages.at(0);
+    QVERIFY2(
+        message.startsWith(QStringLiteral("Не удалось загрузить рисунок «%1»: ").arg(fileName)),
+        qPrintable(message));
+    QVERIFY2(message.contains(error), qPrintable(message));
+    QCOMPARE(step.box->picture(), pictureBefore);
+    QCOMPARE(step.box->grab().toImage(), screenBefore);
+    step.expectKept();
+}
+
+void TestHostileFiles::codeRowFile_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<Placement>("placement");
+    QTest::addColumn<QString>("error");
+    // Where the file is read: the rows the window holds and shows, and whether painting the
+    // intended picture solves the task.
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<bool>("solvable");
+
+    const QString notFound = QStringLiteral("файл не найден");
+    const QString notAFile = QStringLiteral("это не файл");
+    const QString tooLarge = QStringLiteral("файл слишком большой");
+
+    for (const QString &fileName : {QStringLiteral("1.txt"), QStringLiteral("2.txt")}) {
+        const QStringList rows = codeRowStep(fileName).validRows;
+        const auto row = [&fileName](const char *name) -> QTestData & {
+            return QTest::addRow("%s, %s", qPrintable(fileName), name) << fileName;
+        };
+        QStringList bomRows = rows;
+        bomRows[0] = QStringLiteral("ï»¿") + rows.at(0);
+        QStringList cp1251Rows = rows;
+        cp1251Rows[2] = rows.at(2) + QStringLiteral(" \xf0\xff\xe4 3");
+        QStringList foreignByteRows = rows;
+        foreignByteRows[4] = QStringLiteral("\xff") + rows.at(4).mid(1);
+
+        row("LF line ends") << exactly(rowsText(rows, "\n")) << QString() << rows << true;
+        row("CR line ends") << exactly(rowsText(rows, "\r")) << QString() << rows << true;
+        row("CRLF line ends") << exactly(rowsText(rows, "\r\n")) << QString() << rows << true;
+        row("no line break after the last row")
+            << exactly(rowsText(rows, "\n").chopped(1)) << QString() << rows << true;
+        // Column 1 of row 1 holds the mark's first byte: no painting matches it.
+        row("UTF-8 byte-order mark")
+            << exactly("\xef\xbb\xbf" + rowsText(rows, "\r\n")) << QString() << bomRows << false;
+        // A note in Windows-1251 after the eighth column is shown but never compared.
+        row("Windows-1251 bytes after the eighth column")
+            << exactly(rowsText(rows.mid(0, 2), "\n") + cp1251Rows.at(2).toLatin1() + "\n" +
+                       rowsText(rows.mid(3), "\n"))
+            << QString() << cp1251Rows << true;
+        row("a byte that is not UTF-8 in a row")
+            << exactly(rowsText(foreignByteRows, "\n")) << QString() << foreignByteRows << false;
+        row("missing") << Placement(missing) << notFound << QStringList() << false;
+        row("empty") << exactly(QByteArray()) << QStringLiteral("а их 0.") << QStringList()
+                     << false;
+        row("cut inside row 5") << exactly(rowsText(rows, "\n").left(40))
+                                << QStringLiteral("а их 5.") << QStringList() << false;
+        row("cut inside row 8") << exactly(rowsText(rows, "\n").left(70))
+                                << QStringLiteral("строка 8 короче 8 знаков") << QStringList()
+                                << false;
+        row("a picture under the name")
+            << exactly(OnePixelGif) << QStringLiteral("а их 1.") << QStringList() << false;
+        row("folder") << Placement(folder) << notAFile << QStringList() << false;
+        row("FIFO") << Placement(fifo) << notAFile << QStringList() << false;
+        row("a gigabyte") << sparseGigabyteAfter([](const QByteArray &) { return 0; }) << tooLarge
+                          << QStringList() << false;
+    }
+}
+
+void TestHostileFiles::codeRowFile()
+{
+    QFETCH(QString, fileName);
+    QFETCH(Placement, placement);
+    QFETCH(QString, error);
+    QFETCH(QStringList, shown);
+    QFETCH(bool, solvable);
+
+    const CodeRowStep step = codeRowStep(fileName);
+    step.reach();
+    if (QTest::currentTestFailed())
+        return;
+    placement(fileName);
+
+    ErrorBoxRecorder errors;
+    step.read();
+
+    if (error.isEmpty()) {
+        QCOMPARE(errors.messages, QStringList());
+        step.expectShown(shown);
+        paint(step.validRows);
+        click(Form5, "Button1");
+        QCOMPARE(feedback(Form5), solvable ? Right : Wrong);
+        return;
+    }
+    QCOMPARE(errors.messages.size(), 1);
+    const QString &message = errors.messages.at(0);
+    QVERIFY2(message.startsWith(
+                 QStringLiteral("Не удалось прочитать коды рисунка из файла «%1»: ").arg(fileName)),
+             qPrintable(message));
+    QVERIFY2(message.contains(error), qPrintable(message));
+    step.expectKept();
+}
+
+QTEST_MAIN(TestHostileFiles)
+#include "tst_hostilefiles.moc"
