@@ -131,6 +131,18 @@ void fifo(const QString &fileName)
 #endif
 }
 
+// A link to a device that never ends: a reader that followed it would read for ever.
+void linkToEndlessDevice(const QString &fileName)
+{
+    QFile::remove(fileName);
+#ifdef Q_OS_UNIX
+    if (!QFile::link(QStringLiteral("/dev/zero"), fileName))
+        qFatal("cannot make a link");
+#else
+    folder(fileName);
+#endif
+}
+
 QByteArray encoded(const QImage &image, const char *format)
 {
     QByteArray bytes;
@@ -516,8 +528,7 @@ void TestHostileFiles::init()
 
 void TestHostileFiles::cleanup()
 {
-    for (QWidget *form : {static_cast<QWidget *>(Form4), static_cast<QWidget *>(Form5),
-                          static_cast<QWidget *>(Form6)})
+    for (TForm *form : std::initializer_list<TForm *>{Form4, Form5, Form6})
         form->close();
     directory.reset();
 }
@@ -585,6 +596,7 @@ void TestHostileFiles::pictureFile_data()
          changed([](const QByteArray &png) { return withDeclaredSize(png, 0, 280); }), damaged},
         {"folder", folder, notAFile},
         {"FIFO", fifo, notAFile},
+        {"link to an endless device", linkToEndlessDevice, notAFile},
         {"a gigabyte after the header", sparseGigabyteAfter(headerEnd), damaged},
         {"a gigabyte after the whole picture",
          sparseGigabyteAfter([](const QByteArray &png) { return png.size(); }), QString()},
@@ -683,6 +695,8 @@ void TestHostileFiles::codeRowFile_data()
             << exactly(OnePixelGif) << QStringLiteral("а их 1.") << QStringList() << false;
         row("folder") << Placement(folder) << notAFile << QStringList() << false;
         row("FIFO") << Placement(fifo) << notAFile << QStringList() << false;
+        row("link to an endless device")
+            << Placement(linkToEndlessDevice) << notAFile << QStringList() << false;
         row("a gigabyte") << sparseGigabyteAfter([](const QByteArray &) { return 0; }) << tooLarge
                           << QStringList() << false;
     }
