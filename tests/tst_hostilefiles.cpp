@@ -23,6 +23,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
+#include <QStringEncoder>
 #include <QtTest>
 
 #include <functional>
@@ -691,6 +692,12 @@ void TestHostileFiles::codeRowFile_data()
         row("cut inside row 8") << exactly(rowsText(rows, "\n").left(70))
                                 << QStringLiteral("строка 8 короче 8 знаков") << QStringList()
                                 << false;
+        // Notepad's "Unicode": every character is followed by a zero byte, so each line
+        // break splits into two.
+        row("UTF-16 with its byte-order mark")
+            << exactly(QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)(
+                   QString::fromLatin1(rowsText(rows, "\r\n"))))
+            << QStringLiteral("а их 17.") << QStringList() << false;
         row("a picture under the name")
             << exactly(OnePixelGif) << QStringLiteral("а их 1.") << QStringList() << false;
         row("folder") << Placement(folder) << notAFile << QStringList() << false;
