@@ -137,9 +137,10 @@ struct Exercise {
     bool discretize = true;
     bool mark = false;
     QString answer;
-    // The number exercise's instruction line and picture; the sound exercise's picture.
+    // The number exercise's instruction line; the picture on screen, by its file name.
     QString instruction;
     QString picture;
+    // The sound exercise: whether the wave of the task has been discretized.
     bool discretized = false;
     // The graphics exercise: b of each cell, and whether the cell is painted black. Painting
     // all cells white leaves b as it is.
@@ -228,6 +229,8 @@ struct Exercise {
     {
         everOpened = true;
         open = true;
+        // The number exercise's designed instruction and picture come back; the other
+        // exercises set their pictures with the task.
         instruction = NumberInstruction;
         picture = QStringLiteral(":/pictures/calculator.png");
         memoReadOnly = true;
