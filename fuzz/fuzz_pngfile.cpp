@@ -1,0 +1,111 @@
+// Picture loading on any bytes: a load that fails names the file and leaves the picture box
+// exactly as it was; a load that succeeds shows a whole, non-empty picture, the same one that
+// Qt's PNG decoder makes of the bytes on its own; and a picture that decoder reads within the
+// size limit is not refused.
+
+#include "failure.h"
+#include "fuzzfile.h"
+#include "image.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImageReader>
+
+#include <zlib.h>
+
+namespace
+{
+
+const QString FileName = QStringLiteral("13.png");
+
+TImage *box = nullptr;
+QImage before;
+
+// What Qt's PNG decoder makes of the bytes without our checks: a null image when it fails.
+QImage decodedAlone(const QByteArray &content)
+{
+    QBuffer buffer;
+    buffer.setData(content);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+quint32 bigEndianAt(const uint8_t *bytes)
+{
+    return quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16 | quint32(bytes[2]) << 8 | bytes[3];
+}
+
+void putBigEndianAt(uint8_t *bytes, quint32 value)
+{
+    for (int index = 0; index < 4; ++index)
+        bytes[index] = uint8_t(value >> (24 - 8 * index));
+}
+
+// Puts right the checksum of every whole chunk after the signature.
+void repairChecksums(uint8_t *data, size_t size)
+{
+    size_t at = 8;
+    while (at + 12 <= size) {
+        const quint32 length = bigEndianAt(data + at);
+        if (length > size - at - 12)
+            return;
+        putBigEndianAt(data + at + 8 + length, quint32(crc32(0, data + at + 4, 4 + length)));
+        at += 12 + length;
+    }
+}
+
+} // namespace
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t *data, size_t size, size_t maxSize);
+
+// Most mutations would only break a chunk's checksum, which the decoder refuses at once. Three
+// mutations in four get their checksums put right, so that the damage reaches the decoding.
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t maxSize,
+                                          unsigned int seed)
+{
+    size = LLVMFuzzerMutate(data, size, maxSize);
+    if (seed % 4 != 0)
+        repairChecksums(data, size);
+    return size;
+}
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The decoder warns about every damaged input; the properties below are what counts.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    static QApplication application(*argc, *argv);
+    enterScratchFolder();
+    static TImage image(nullptr, "Image1", QRect(0, 0, 320, 280), TImage::Fit::OwnSize);
+    box = &image;
+    before = QImage(5, 3, QImage::Format_RGB32);
+    before.fill(Qt::darkCyan);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    writeInput(FileName, data, size);
+    const QByteArray content(reinterpret_cast<const char *>(data), qsizetype(size));
+    box->setPicture(before);
+    try {
+        box->LoadFromFile(FileName);
+        const QImage shown = box->picture();
+        if (shown.isNull() || shown.width() <= 0 || shown.height() <= 0)
+            brokenPromise("a successful load shows no picture", size);
+        if (!content.startsWith("\x89PNG\r\n\x1a\n"))
+            brokenPromise("bytes without the PNG signature were loaded", size);
+        if (shown != decodedAlone(content))
+            brokenPromise("the picture shown is not the one the bytes hold", size);
+    } catch (const Failure &failure) {
+        if (!failure.message().contains(QStringLiteral("«13.png»")))
+            brokenPromise("an error that does not name the file", size);
+        if (!failure.message().contains(QStringLiteral("слишком велик")) &&
+            !decodedAlone(content).isNull())
+            brokenPromise("a picture the decoder reads was refused", size);
+        if (box->picture().cacheKey() != before.cacheKey() || box->picture() != before)
+            brokenPromise("a failed load changed the picture", size);
+    }
+    return 0;
+}
