@@ -8,8 +8,8 @@ cmake --build build
 ctest --test-dir build --output-on-failure
 
 # The same tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer: any
-# report fails its test.
+# report fails its test. The package check is left to the plain build.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBITOVICHOK_SANITIZE=ON
 cmake --build build-sanitize
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build-sanitize --output-on-failure
+    ctest --test-dir build-sanitize --output-on-failure --exclude-regex debian_package
