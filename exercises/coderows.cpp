@@ -13,6 +13,11 @@ namespace
 // leaves room for long rows and keeps whatever the file holds from filling the memory.
 constexpr qint64 MaxFileBytes = 4096;
 
+// The marks Notepad puts before the text when it saves as "UTF-8" or "Unicode". Such a mark
+// would become part of row 1 and the task could never be solved, so the file is refused.
+const QByteArray ByteOrderMarks[] = {QByteArray("\xEF\xBB\xBF"), QByteArray("\xFF\xFE"),
+                                     QByteArray("\xFE\xFF")};
+
 [[noreturn]] void fail(const QString &fileName, const QString &what)
 {
     throw Failure(
@@ -83,7 +88,13 @@ bool onlyEmptyLinesFrom(const QList<QByteArray> &lines, qsizetype first)
 CodeRows readCodeRows(QFile &file)
 {
     const QString name = file.fileName();
-    const QList<QByteArray> lines = splitLines(readWholeSmallFile(file));
+    const QByteArray content = readWholeSmallFile(file);
+    for (const QByteArray &mark : ByteOrderMarks) {
+        if (content.startsWith(mark))
+            fail(name, QStringLiteral("в начале файла стоит метка кодировки (BOM). Сохраните "
+                                      "файл как обычный текст, без метки."));
+    }
+    const QList<QByteArray> lines = splitLines(content);
     if (lines.size() > CodeRowCount && onlyEmptyLinesFrom(lines, CodeRowCount))
         fail(name, QStringLiteral("после строки %1 есть пустые строки, а в файле должно быть "
                                   "ровно %1 строк из цифр 0 и 1. Удалите пустые строки в конце.")

@@ -100,6 +100,9 @@ void TestCodeRows::rowsOrClearError_data()
         << joined(Heart.mid(0, 7), "\n") + "0001100\xff\n"
         << Heart.mid(0, 7) + QStringList{"0001100ÿ"} << QString();
 
+    QTest::newRow("UTF-8 byte-order mark")
+        << "\xEF\xBB\xBF" + joined(Heart, "\r\n") << QStringList()
+        << QStringLiteral("в начале файла стоит метка кодировки (BOM)");
     QTest::newRow("empty file") << QByteArray() << QStringList()
                                 << QStringLiteral("ровно 8 строк из цифр 0 и 1, а их 0.");
     QTest::newRow("only a line break") << QByteArray("\n") << QStringList()

@@ -656,14 +656,13 @@ void TestHostileFiles::codeRowFile_data()
     const QString notFound = QStringLiteral("файл не найден");
     const QString notAFile = QStringLiteral("это не файл");
     const QString tooLarge = QStringLiteral("файл слишком большой");
+    const QString byteOrderMark = QStringLiteral("метка кодировки (BOM)");
 
     for (const QString &fileName : {QStringLiteral("1.txt"), QStringLiteral("2.txt")}) {
         const QStringList rows = codeRowStep(fileName).validRows;
         const auto row = [&fileName](const char *name) -> QTestData & {
             return QTest::addRow("%s, %s", qPrintable(fileName), name) << fileName;
         };
-        QStringList bomRows = rows;
-        bomRows[0] = QStringLiteral("ï»¿") + rows.at(0);
         QStringList cp1251Rows = rows;
         cp1251Rows[2] = rows.at(2) + QStringLiteral(" \xf0\xff\xe4 3");
         QStringList foreignByteRows = rows;
@@ -674,9 +673,9 @@ void TestHostileFiles::codeRowFile_data()
         row("CRLF line ends") << exactly(rowsText(rows, "\r\n")) << QString() << rows << true;
         row("no line break after the last row")
             << exactly(rowsText(rows, "\n").chopped(1)) << QString() << rows << true;
-        // Column 1 of row 1 holds the mark's first byte: no painting matches it.
-        row("UTF-8 byte-order mark")
-            << exactly("\xef\xbb\xbf" + rowsText(rows, "\r\n")) << QString() << bomRows << false;
+        // The mark would sit in the first columns of row 1, where no painting matches it.
+        row("UTF-8 byte-order mark") << exactly("\xef\xbb\xbf" + rowsText(rows, "\r\n"))
+                                     << byteOrderMark << QStringList() << false;
         // A note in Windows-1251 after the eighth column is shown but never compared.
         row("Windows-1251 bytes after the eighth column")
             << exactly(rowsText(rows.mid(0, 2), "\n") + cp1251Rows.at(2).toLatin1() + "\n" +
@@ -692,12 +691,11 @@ void TestHostileFiles::codeRowFile_data()
         row("cut inside row 8") << exactly(rowsText(rows, "\n").left(70))
                                 << QStringLiteral("строка 8 короче 8 знаков") << QStringList()
                                 << false;
-        // Notepad's "Unicode": every character is followed by a zero byte, so each line
-        // break splits into two.
+        // Notepad's "Unicode".
         row("UTF-16 with its byte-order mark")
             << exactly(QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)(
                    QString::fromLatin1(rowsText(rows, "\r\n"))))
-            << QStringLiteral("а их 17.") << QStringList() << false;
+            << byteOrderMark << QStringList() << false;
         row("a picture under the name")
             << exactly(OnePixelGif) << QStringLiteral("а их 1.") << QStringList() << false;
         row("folder") << Placement(folder) << notAFile << QStringList() << false;
