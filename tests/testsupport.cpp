@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -28,6 +29,23 @@ void typeText(QWidget *widget, const QString &text)
     for (const QChar character : text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character),
                             Qt::NoModifier);
+}
+
+void checkDesignedControl(const QWidget *window, const QString &name, const QRect &geometry,
+                          const QString &text, bool bold)
+{
+    const auto *control = window->findChild<const QWidget *>(name);
+    QVERIFY2(control, qPrintable(name));
+    if (geometry.isEmpty())
+        QCOMPARE(control->pos(), geometry.topLeft());
+    else
+        QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(control->property("text").toString(), text);
+    QCOMPARE(control->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(control->font().pixelSize(), 16);
+    QCOMPARE(control->font().bold(), bold);
+    if (qobject_cast<const QPushButton *>(control))
+        QVERIFY(QFontMetrics(control->font()).horizontalAdvance(text) + 8 <= control->width());
 }
 
 QStringList tabOrder(QWidget *window)

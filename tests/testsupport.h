@@ -2,6 +2,7 @@
 
 #include "errorbox.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -28,6 +29,12 @@ private:
 // Types the text into the widget key by key, as a pupil would; unlike QTest::keyClicks it
 // takes letters outside Latin-1.
 void typeText(QWidget *widget, const QString &text);
+
+// Checks a control against its design: its place (only the top-left corner where the size
+// is empty, for a label that sizes itself), its text, Arial 16 px, bold or not, and for a
+// button that its caption fits.
+void checkDesignedControl(const QWidget *window, const QString &name, const QRect &geometry,
+                          const QString &text, bool bold);
 
 // The design names of the window's controls that Tab reaches, in the order it reaches them.
 QStringList tabOrder(QWidget *window);

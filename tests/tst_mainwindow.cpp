@@ -93,25 +93,16 @@ void TestMainWindow::controlsAsDesigned()
     QFETCH(bool, bold);
     QFETCH(QColor, color);
 
+    checkDesignedControl(Form1, name, geometry, text, bold);
+    if (QTest::currentTestFailed())
+        return;
     auto *control = Form1->findChild<QWidget *>(name);
-    QVERIFY(control);
-    if (geometry.isEmpty())
-        QCOMPARE(control->pos(), geometry.topLeft());
-    else
-        QCOMPARE(control->geometry(), geometry);
-    QCOMPARE(control->property("text").toString(), text);
-    QCOMPARE(control->font().family(), QStringLiteral("Arial"));
-    QCOMPARE(control->font().pixelSize(), 16);
-    QCOMPARE(control->font().bold(), bold);
     if (color.isValid())
         QCOMPARE(static_cast<TLabel *>(control)->fontColor(), color);
-
-    // Nothing is cut off: the text fits its control.
+    // Nothing is cut off: a label's text fits it.
     const QFontMetrics metrics(control->font());
     if (auto *label = qobject_cast<QLabel *>(control); label && !label->wordWrap())
         QVERIFY(metrics.horizontalAdvance(text) <= control->width());
-    if (qobject_cast<QPushButton *>(control))
-        QVERIFY(metrics.horizontalAdvance(text) + 8 <= control->width());
 }
 
 void TestMainWindow::completionLabelsStartEmptyAndGrowWithPlus()

@@ -184,16 +184,7 @@ void TestNumberExercise::controlsAsDesigned()
     QFETCH(QString, text);
     QFETCH(bool, bold);
 
-    auto *widget = Form4->findChild<QWidget *>(name);
-    QVERIFY(widget);
-    if (geometry.isEmpty())
-        QCOMPARE(widget->pos(), geometry.topLeft());
-    else
-        QCOMPARE(widget->geometry(), geometry);
-    QCOMPARE(widget->property("text").toString(), text);
-    QCOMPARE(widget->font().family(), QStringLiteral("Arial"));
-    QCOMPARE(widget->font().pixelSize(), 16);
-    QCOMPARE(widget->font().bold(), bold);
+    checkDesignedControl(Form4, name, geometry, text, bold);
 }
 
 void TestNumberExercise::illustrationShownAtItsOwnSize()

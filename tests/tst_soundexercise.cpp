@@ -238,18 +238,7 @@ void TestSoundExercise::controlsAsDesigned()
     QFETCH(QString, text);
     QFETCH(bool, bold);
 
-    auto *widget = Form6->findChild<QWidget *>(name);
-    QVERIFY(widget);
-    if (geometry.isEmpty())
-        QCOMPARE(widget->pos(), geometry.topLeft());
-    else
-        QCOMPARE(widget->geometry(), geometry);
-    QCOMPARE(widget->property("text").toString(), text);
-    QCOMPARE(widget->font().family(), QStringLiteral("Arial"));
-    QCOMPARE(widget->font().pixelSize(), 16);
-    QCOMPARE(widget->font().bold(), bold);
-    if (qobject_cast<QPushButton *>(widget))
-        QVERIFY(QFontMetrics(widget->font()).horizontalAdvance(text) + 8 <= widget->width());
+    checkDesignedControl(Form6, name, geometry, text, bold);
 }
 
 void TestSoundExercise::textsFitTheirLabels_data()
