@@ -120,6 +120,7 @@ private slots:
     void loadFromFileRefusesWhatIsNotAFile();
     void imageBoxShowsOwnSizeOrStretched();
     void builtinPictureDecodedOnceWhenNeeded();
+    void builtinPictureUsesItsCopyDrawnAtTheBoxSize();
     void ownSizePictureSharpAtWholeScalesSmoothOtherwise_data();
     void ownSizePictureSharpAtWholeScalesSmoothOtherwise();
 
@@ -338,7 +339,7 @@ void TestToolkit::imageBoxShowsOwnSizeOrStretched()
 void TestToolkit::builtinPictureDecodedOnceWhenNeeded()
 {
     const QString resource = QStringLiteral(":/pictures/illustration.jpg");
-    TImage box(form, "Image1", QRect(0, 0, 392, 296), TImage::Fit::Stretch);
+    TImage box(form, "Image1", QRect(0, 0, 300, 200), TImage::Fit::Stretch);
     box.setBuiltinPicture(resource);
     const QImage first = box.picture();
     QCOMPARE(first.size(), QSize(800, 600));
@@ -347,9 +348,34 @@ void TestToolkit::builtinPictureDecodedOnceWhenNeeded()
     box.setBuiltinPicture(resource);
     QCOMPARE(box.picture().cacheKey(), first.cacheKey());
     // Stretched smoothly to the whole box.
-    const QImage expected = first.scaled(392, 296, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    const QImage expected = first.scaled(300, 200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                 .convertToFormat(QImage::Format_RGB32);
     QCOMPARE(box.grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
+}
+
+void TestToolkit::builtinPictureUsesItsCopyDrawnAtTheBoxSize()
+{
+    const QImage full(QStringLiteral(":/pictures/illustration.jpg"));
+    const QImage copy(QStringLiteral(":/pictures/illustration-392x296.jpg"));
+    QCOMPARE(copy.size(), QSize(392, 296));
+    // The copy shows the same picture as the large one squeezed into the box.
+    const QImage squeezed =
+        full.scaled(copy.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    qint64 difference = 0;
+    for (int y = 0; y < copy.height(); ++y)
+        for (int x = 0; x < copy.width(); ++x) {
+            const QRgb a = copy.pixel(x, y);
+            const QRgb b = squeezed.pixel(x, y);
+            difference +=
+                qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+        }
+    QVERIFY2(difference < 4LL * 3 * copy.width() * copy.height(),
+             qPrintable(QString::number(difference)));
+
+    TImage box(form, "Image1", QRect(0, 0, 392, 296), TImage::Fit::Stretch);
+    box.setBuiltinPicture(QStringLiteral(":/pictures/illustration.jpg"));
+    QCOMPARE(box.grab().toImage().convertToFormat(QImage::Format_RGB32),
+             copy.convertToFormat(QImage::Format_RGB32));
 }
 
 void TestToolkit::ownSizePictureSharpAtWholeScalesSmoothOtherwise_data()

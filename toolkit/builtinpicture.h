@@ -7,3 +7,8 @@
 // A picture built into the program (a Qt resource), decoded once and kept for the rest of
 // the run.
 QImage builtinPicture(const QString &resource);
+
+// The built-in picture for a box that stretches it to a size in device pixels: the copy the
+// program has drawn at that size (named like "illustration-392x296.jpg"), where there is one,
+// otherwise the picture scaled smoothly.
+QImage builtinPictureStretched(const QString &resource, const QSize &size);

@@ -52,7 +52,9 @@ const QImage &TImage::paintedPicture(const QSize &deviceSize)
     }
     // Scaled once for the box rather than at every paint.
     if (stretched.size() != deviceSize) {
-        stretched = picture().scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        stretched = builtinResource.isEmpty()
+                        ? shown.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        : builtinPictureStretched(builtinResource, deviceSize);
         stretched.setDevicePixelRatio(devicePixelRatioF());
     }
     return stretched;

@@ -91,3 +91,8 @@ QImage drawIllustration()
     drawNavigationButton(painter, nextButton, Pointing::Right);
     return image;
 }
+
+QImage drawIllustrationAtBoxSize()
+{
+    return drawIllustration().scaled(392, 296, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}

@@ -29,6 +29,7 @@ struct Picture {
 
 const Picture pictures[] = {
     {"pictures/illustration.jpg", drawIllustration},
+    {"pictures/illustration-392x296.jpg", drawIllustrationAtBoxSize},
     {"pictures/letter-codes.png", drawLetterCodeTable},
     {"pictures/calculator.png", drawCalculatorIllustration},
     {"data/22.png", drawReverseConversion},
