@@ -170,7 +170,7 @@ void measureDecoding(int runs)
             if (picture.isNull())
                 qFatal("cannot decode %s", qPrintable(path));
         }
-        out << "  " << path.mid(QStringLiteral(":/pictures/").size()).leftJustified(20) << ' '
+        out << "  " << path.mid(QStringLiteral(":/pictures/").size()).leftJustified(26) << ' '
             << describe(decoding) << '\n';
     }
 }
