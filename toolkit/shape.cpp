@@ -28,7 +28,7 @@ void TShape::paintEvent(QPaintEvent *)
 void TShape::mousePressEvent(QMouseEvent *)
 {
     if (onMouseDown)
-        runGuarded(onMouseDown);
+        onMouseDown();
 }
 
 void TShape::mouseDoubleClickEvent(QMouseEvent *event)

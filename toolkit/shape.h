@@ -17,7 +17,7 @@ public:
 
     template <class Form> void setOnMouseDown(Form *form, void (Form::*handler)())
     {
-        onMouseDown = [form, handler] { (form->*handler)(); };
+        onMouseDown = guarded(form, handler);
     }
 
 protected:
