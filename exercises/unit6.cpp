@@ -85,18 +85,21 @@ TForm6::TForm6()
 
 void TForm6::PrepareTasks()
 {
-    showInstructions(WaveShown.line, WaveShown.text);
-    Image1->LoadFromFile(Pictures[0].wave);
-    Image1->setAccessibleName(WaveDescription);
+    showWave(1);
 }
 
 void TForm6::StepTo(int task)
 {
     ShowTask(task);
+    showWave(task);
+    StartAnswering();
+}
+
+void TForm6::showWave(int task)
+{
     showInstructions(WaveShown.line, WaveShown.text);
     Image1->LoadFromFile(Pictures[task - 1].wave);
     Image1->setAccessibleName(WaveDescription);
-    StartAnswering();
 }
 
 void TForm6::EnableAnswering()

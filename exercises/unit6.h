@@ -35,6 +35,8 @@ protected:
 private:
     // The instruction line, then the task text.
     void showInstructions(const QString &line, const QString &text);
+    // The task-shown instructions and the task's wave, read from its file.
+    void showWave(int task);
 };
 
 extern TForm6 *Form6;
