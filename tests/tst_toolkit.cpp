@@ -13,7 +13,11 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QProxyStyle>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
@@ -126,6 +130,7 @@ private slots:
 
     void shapeTakesEveryPress();
     void memoLinesByIndex();
+    void menuThatDoesNotFitShowsOverflowButtonWithItsPicture();
 
 private:
     std::unique_ptr<TApplication> application;
@@ -489,6 +494,28 @@ void TestToolkit::memoLinesByIndex()
     QTest::keyClicks(&memo, QStringLiteral("0000"));
     QCOMPARE(memo.lines(),
              QStringList({QStringLiteral("0101"), QStringLiteral("1111"), QStringLiteral("0000")}));
+}
+
+// The overflow button's picture is loaded when the button is drawn; it is the style's own.
+void TestToolkit::menuThatDoesNotFitShowsOverflowButtonWithItsPicture()
+{
+    QMainWindow window;
+    for (int item = 1; item <= 8; ++item)
+        window.menuBar()->addAction(QStringLiteral("Пункт меню %1").arg(item));
+    window.resize(200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *overflow = window.menuBar()->findChild<QToolButton *>();
+    QVERIFY(overflow && overflow->isVisible());
+    const QImage shown = overflow->icon().pixmap(QSize(16, 16)).toImage();
+    QVERIFY(!shown.isNull());
+    const auto *style = qobject_cast<QProxyStyle *>(QApplication::style());
+    QVERIFY(style);
+    const QImage own = style->baseStyle()
+                           ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
+                           .pixmap(QSize(16, 16))
+                           .toImage();
+    QCOMPARE(shown, own);
 }
 
 QTEST_MAIN(TestToolkit)

@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "style.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -12,6 +14,7 @@ TApplication::TApplication()
     Q_ASSERT(!Application);
     Application = this;
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(new TStyle);
 }
 
 TApplication::~TApplication()

@@ -1,0 +1,63 @@
+#include "style.h"
+
+#include <QIconEngine>
+#include <QPainter>
+
+#include <optional>
+
+namespace
+{
+
+// A standard picture of a style that is loaded at its first use.
+class DeferredStandardIcon : public QIconEngine
+{
+public:
+    DeferredStandardIcon(const QStyle *style, QStyle::StandardPixmap which)
+        : style(style), which(which)
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return loaded().pixmap(size, mode, state);
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return loaded().actualSize(size, mode, state);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return loaded().availableSizes(mode, state);
+    }
+
+    QIconEngine *clone() const override { return new DeferredStandardIcon(style, which); }
+
+private:
+    const QIcon &loaded()
+    {
+        if (!icon)
+            icon = style->standardIcon(which);
+        return *icon;
+    }
+
+    const QStyle *style;
+    QStyle::StandardPixmap which;
+    std::optional<QIcon> icon;
+};
+
+} // namespace
+
+QIcon TStyle::standardIcon(StandardPixmap which, const QStyleOption *option,
+                           const QWidget *widget) const
+{
+    if (which == SP_ToolBarHorizontalExtensionButton)
+        return QIcon(new DeferredStandardIcon(baseStyle(), which));
+    return QProxyStyle::standardIcon(which, option, widget);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The look of the program's windows: the platform's own style, except that the picture of a
+// menu bar's overflow button is loaded only when that button is drawn. Every menu bar asks
+// for it when it is made, and loading it then makes Qt load each image plugin it has while
+// the program starts, although a menu that fits its window never shows the button.
+class TStyle : public QProxyStyle
+{
+public:
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
+};
