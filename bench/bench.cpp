@@ -3,6 +3,7 @@
 // Usage: bitovichok-bench [runs]
 
 #include "application.h"
+#include "builtinpicture.h"
 #include "firstframe.h"
 #include "form.h"
 #include "forms.h"
@@ -165,7 +166,7 @@ void measureDecoding(int runs)
         Samples decoding;
         for (int run = 0; run < runs; ++run) {
             const long long started = monotonicNanoseconds();
-            const QImage picture(path);
+            const QImage picture = decodeBuiltinPicture(path);
             decoding << (monotonicNanoseconds() - started) / 1e6;
             if (picture.isNull())
                 qFatal("cannot decode %s", qPrintable(path));

@@ -21,6 +21,7 @@ void ProgramIconTest::hasEverySizeDrawn_data()
 }
 
 // Each size is drawn for itself, not scaled from another: a tile with a transparent corner.
+// It is the picture installed for the desktops in that size.
 void ProgramIconTest::hasEverySizeDrawn()
 {
     QFETCH(int, size);
@@ -30,6 +31,9 @@ void ProgramIconTest::hasEverySizeDrawn()
     QCOMPARE(image.size(), QSize(size, size));
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
+    const QImage installed(QStringLiteral(PROJECT_PICTURES_DIR "/icon/%1.png").arg(size));
+    QCOMPARE(image.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             installed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 QTEST_MAIN(ProgramIconTest)

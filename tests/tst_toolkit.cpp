@@ -1,4 +1,5 @@
 #include "application.h"
+#include "builtinpicture.h"
 #include "button.h"
 #include "edit.h"
 #include "failure.h"
@@ -6,18 +7,22 @@
 #include "image.h"
 #include "label.h"
 #include "memo.h"
+#include "pixelpicture.h"
 #include "pngbytes.h"
 #include "shape.h"
 #include "testsupport.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QImageWriter>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
+#include <QtEndian>
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
@@ -125,6 +130,9 @@ private slots:
     void imageBoxShowsOwnSizeOrStretched();
     void builtinPictureDecodedOnceWhenNeeded();
     void builtinPictureUsesItsCopyDrawnAtTheBoxSize();
+    void picturesReadyToShowAreBuiltInWhole();
+    void pixelPictureReadBackOrRefused_data();
+    void pixelPictureReadBackOrRefused();
     void ownSizePictureSharpAtWholeScalesSmoothOtherwise_data();
     void ownSizePictureSharpAtWholeScalesSmoothOtherwise();
 
@@ -360,8 +368,9 @@ void TestToolkit::builtinPictureDecodedOnceWhenNeeded()
 
 void TestToolkit::builtinPictureUsesItsCopyDrawnAtTheBoxSize()
 {
-    const QImage full(QStringLiteral(":/pictures/illustration.jpg"));
-    const QImage copy(QStringLiteral(":/pictures/illustration-392x296.jpg"));
+    const QImage full = decodeBuiltinPicture(QStringLiteral(":/pictures/illustration.jpg"));
+    const QImage copy =
+        decodeBuiltinPicture(QStringLiteral(":/pictures/illustration-392x296.pixels"));
     QCOMPARE(copy.size(), QSize(392, 296));
     // The copy shows the same picture as the large one squeezed into the box.
     const QImage squeezed =
@@ -381,6 +390,58 @@ void TestToolkit::builtinPictureUsesItsCopyDrawnAtTheBoxSize()
     box.setBuiltinPicture(QStringLiteral(":/pictures/illustration.jpg"));
     QCOMPARE(box.grab().toImage().convertToFormat(QImage::Format_RGB32),
              copy.convertToFormat(QImage::Format_RGB32));
+}
+
+// Each picture stored ready to show is built in uncompressed, as it is shown in place, and
+// has the size its name gives.
+void TestToolkit::picturesReadyToShowAreBuiltInWhole()
+{
+    const QRegularExpression sizeInName(QStringLiteral("(\\d+)x(\\d+)$|^(\\d+)$"));
+    QDirIterator pictures(QStringLiteral(":/pictures"), {QStringLiteral("*.pixels")}, QDir::Files,
+                          QDirIterator::Subdirectories);
+    int found = 0;
+    while (pictures.hasNext()) {
+        const QString resource = pictures.next();
+        const QRegularExpressionMatch size = sizeInName.match(QFileInfo(resource).baseName());
+        QVERIFY2(size.hasMatch(), qPrintable(resource));
+        const int width =
+            size.captured(1).isEmpty() ? size.captured(3).toInt() : size.captured(1).toInt();
+        const int height = size.captured(2).isEmpty() ? width : size.captured(2).toInt();
+        QCOMPARE(decodeBuiltinPicture(resource).size(), QSize(width, height));
+        ++found;
+    }
+    QVERIFY(found > 0);
+}
+
+void TestToolkit::pixelPictureReadBackOrRefused_data()
+{
+    QImage picture(3, 2, QImage::Format_ARGB32);
+    picture.fill(QColor(200, 30, 40));
+    picture.setPixelColor(1, 0, QColor(0, 0, 255, 128));
+    picture.setPixelColor(2, 1, Qt::transparent);
+    const QByteArray bytes = pixelPictureBytes(picture);
+    QByteArray huge = bytes;
+    qToLittleEndian<quint32>(0x40000001, huge.data()); // its byte count wraps in 32 bits
+
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QImage>("expected");
+    QTest::newRow("written picture") << bytes << picture;
+    QTest::newRow("empty") << QByteArray() << QImage();
+    QTest::newRow("size only") << bytes.left(8) << QImage();
+    QTest::newRow("one byte short") << bytes.chopped(1) << QImage();
+    QTest::newRow("one byte over") << bytes + '\0' << QImage();
+    QTest::newRow("no width") << QByteArray(4, '\0') + bytes.mid(4) << QImage();
+    QTest::newRow("width beyond any picture") << huge << QImage();
+}
+
+void TestToolkit::pixelPictureReadBackOrRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QImage, expected);
+    const QImage read = pixelPictureFromBytes(bytes.constData(), bytes.size());
+    QCOMPARE(read.isNull(), expected.isNull());
+    if (!expected.isNull())
+        QCOMPARE(read.convertToFormat(QImage::Format_ARGB32), expected);
 }
 
 void TestToolkit::ownSizePictureSharpAtWholeScalesSmoothOtherwise_data()

@@ -8,6 +8,7 @@
 #include "icofile.h"
 #include "illustration.h"
 #include "lettercodetable.h"
+#include "pixelpicture.h"
 #include "reverseconversion.h"
 #include "soundtasks.h"
 #include "wavedrawing.h"
@@ -19,6 +20,8 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -29,7 +32,7 @@ struct Picture {
 
 const Picture pictures[] = {
     {"pictures/illustration.jpg", drawIllustration},
-    {"pictures/illustration-392x296.jpg", drawIllustrationAtBoxSize},
+    {"pictures/illustration-392x296.pixels", drawIllustrationAtBoxSize},
     {"pictures/letter-codes.png", drawLetterCodeTable},
     {"pictures/calculator.png", drawCalculatorIllustration},
     {"data/22.png", drawReverseConversion},
@@ -45,9 +48,25 @@ const Picture pictures[] = {
 
 constexpr int jpegQuality = 92;
 
+// The sizes of the icon that the program carries for its windows.
+constexpr int WindowIconSizes[] = {16, 24, 32, 48, 64};
+
 // Returns an empty string on success, otherwise what went wrong.
+QString writeFile(const QString &filePath, const QByteArray &bytes)
+{
+    QSaveFile file(filePath);
+    if (!QDir().mkpath(QFileInfo(filePath).absolutePath()) || !file.open(QIODevice::WriteOnly) ||
+        file.write(bytes) < 0 || !file.commit())
+        return QStringLiteral("cannot write %1").arg(filePath);
+    return {};
+}
+
+// Writes the picture in the format its file name ends with. Returns an empty string on
+// success, otherwise what went wrong.
 QString save(const QImage &image, const QString &filePath)
 {
+    if (QFileInfo(filePath).suffix() == u"pixels")
+        return writeFile(filePath, pixelPictureBytes(image));
     if (!QDir().mkpath(QFileInfo(filePath).absolutePath()))
         return QStringLiteral("cannot create the folder of %1").arg(filePath);
     QImageWriter writer(filePath);
@@ -58,24 +77,27 @@ QString save(const QImage &image, const QString &filePath)
     return {};
 }
 
-// The program's icon: one PNG for each size, built into the program and installed for the
-// desktops, and all sizes together in the Windows icon file the program file carries.
+// The program's icon: one PNG for each size, installed for the desktops; the sizes of the
+// window icon again, stored ready to show and built into the program; and all sizes together
+// in the Windows icon file the program file carries.
 QString saveAppIcons(const QDir &root)
 {
     QList<QImage> icons;
     for (const int size : AppIconSizes) {
         icons.append(drawAppIcon(size));
-        const QString error =
-            save(icons.last(), root.filePath(QStringLiteral("pictures/icon/%1.png").arg(size)));
-        if (!error.isEmpty())
-            return error;
+        QStringList formats = {QStringLiteral("png")};
+        if (std::find(std::begin(WindowIconSizes), std::end(WindowIconSizes), size) !=
+            std::end(WindowIconSizes))
+            formats.append(QStringLiteral("pixels"));
+        for (const QString &format : formats) {
+            const QString error =
+                save(icons.last(),
+                     root.filePath(QStringLiteral("pictures/icon/%1.%2").arg(size).arg(format)));
+            if (!error.isEmpty())
+                return error;
+        }
     }
-    QSaveFile windowsIcon(root.filePath(QStringLiteral("app/windows/bitovichok.ico")));
-    if (!QDir().mkpath(QFileInfo(windowsIcon).absolutePath()) ||
-        !windowsIcon.open(QIODevice::WriteOnly) || windowsIcon.write(icoFile(icons)) < 0 ||
-        !windowsIcon.commit())
-        return QStringLiteral("cannot write %1").arg(windowsIcon.fileName());
-    return {};
+    return writeFile(root.filePath(QStringLiteral("app/windows/bitovichok.ico")), icoFile(icons));
 }
 
 } // namespace
