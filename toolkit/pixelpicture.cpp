@@ -7,7 +7,9 @@ namespace
 
 constexpr qsizetype HeaderSize = 8;
 constexpr qsizetype BytesPerPixel = 4;
-constexpr QImage::Format PixelFormat = QImage::Format_RGBA8888_Premultiplied;
+constexpr QImage::Format PixelFormat = QImage::Format_ARGB32_Premultiplied;
+// Qt keeps such a pixel as a number in the machine's own byte order.
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "pictures ready to show are little-endian");
 
 } // namespace
 

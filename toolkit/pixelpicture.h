@@ -4,8 +4,9 @@
 #include <QImage>
 
 // A picture stored ready to show, so that showing it needs neither a decoder nor an image
-// plugin: its width and its height as 32-bit little-endian numbers, then its rows from the
-// top, each pixel as the bytes red, green, blue and alpha, the colours premultiplied by alpha.
+// plugin: its width and its height, then its rows from the top, each pixel as 0xAARRGGBB with
+// the colours premultiplied by alpha; all of them 32-bit little-endian numbers. That is the
+// layout Qt paints fastest, so the picture is shown as it lies in memory.
 QByteArray pixelPictureBytes(const QImage &picture);
 
 // The picture in those bytes, using them in place: they must outlive it. A null image when
