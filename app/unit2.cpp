@@ -46,6 +46,10 @@ const QString NoteName = QStringLiteral("Назначение программы
 TForm2::TForm2()
     : TForm(QStringLiteral("О программе"), QRect(329, 127, 352, 339), BorderStyle::ToolWindow)
 {
+}
+
+void TForm2::CreateControls()
+{
     Label1 = new TLabel(this, "Label1", QPoint(48, 8), Title);
     Label1->setLabelFont(arialFont(16, FontStyle::Bold), clBackground());
     Label2 = new TLabel(this, "Label2", QPoint(144, 40), Version);

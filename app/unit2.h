@@ -14,13 +14,14 @@ class TForm2 : public TForm
 public:
     TForm2();
 
-    TLabel *Label1;
-    TLabel *Label2;
-    TImage *Image1;
-    TLabel *Label3;
-    TMemo *Memo1;
+    TLabel *Label1 = nullptr;
+    TLabel *Label2 = nullptr;
+    TImage *Image1 = nullptr;
+    TLabel *Label3 = nullptr;
+    TMemo *Memo1 = nullptr;
 
 protected:
+    void CreateControls() override;
     void FormActivate() override;
 };
 

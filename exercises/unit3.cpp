@@ -35,6 +35,10 @@ TForm3::TForm3()
     : ExerciseForm(QStringLiteral("Двоичное кодирование"), QRect(328, 118, 694, 498), unit3::z,
                    {Tasks, AllSolved, &TForm1::Label4})
 {
+}
+
+void TForm3::CreateControls()
+{
     Label1 = newTitle(QPoint(160, 8), QStringLiteral("Двоичное кодирование текстовой информации"));
     Label2 = new TLabel(this, "Label2", QPoint(208, 40),
                         QStringLiteral("Таблица двоичных кодов русских букв"));

@@ -17,10 +17,13 @@ class TForm3 : public ExerciseForm
 public:
     TForm3();
 
-    TLabel *Label1;
-    TLabel *Label2;
-    TImage *Image1;
-    TLabel *Label6;
+    TLabel *Label1 = nullptr;
+    TLabel *Label2 = nullptr;
+    TImage *Image1 = nullptr;
+    TLabel *Label6 = nullptr;
+
+protected:
+    void CreateControls() override;
 };
 
 extern TForm3 *Form3;

@@ -53,6 +53,10 @@ TForm4::TForm4()
     : ExerciseForm(QStringLiteral("Двоичное кодирование"), QRect(311, 54, 713, 573), unit4::z,
                    {Tasks, AllSolved, &TForm1::Label5})
 {
+}
+
+void TForm4::CreateControls()
+{
     Label1 = newTitle(QPoint(160, 8), QStringLiteral("Двоичное кодирование числовой информации"));
     Label2 = new TLabel(this, "Label2", QRect(8, 32, 696, 40), DesignedInstruction);
     Image1 = new TImage(this, "Image1", QRect(24, 72, 664, 272), TImage::Fit::OwnSize);

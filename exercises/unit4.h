@@ -18,12 +18,13 @@ class TForm4 : public ExerciseForm
 public:
     TForm4();
 
-    TLabel *Label1;
-    TLabel *Label2;
-    TImage *Image1;
-    TLabel *Label6;
+    TLabel *Label1 = nullptr;
+    TLabel *Label2 = nullptr;
+    TImage *Image1 = nullptr;
+    TLabel *Label6 = nullptr;
 
 protected:
+    void CreateControls() override;
     // Puts back the designed instruction and the calculator illustration.
     void PrepareTasks() override;
     // Before task 3 the instruction and the picture turn to the conversion back to decimal.

@@ -120,6 +120,10 @@ TForm5::TForm5()
     : ExerciseForm(QStringLiteral("Двоичное кодирование"), QRect(252, 104, 684, 485), unit5::z,
                    {Tasks, AllSolved, &TForm1::Label6, true})
 {
+}
+
+void TForm5::CreateControls()
+{
     Label1 =
         newTitle(QPoint(160, 8), QStringLiteral("Двоичное кодирование графической информации"));
     Label2 = new TLabel(

@@ -53,12 +53,13 @@ public:
     // ShapeMouseDown<N> is the mouse-down handler of ShapeN: it toggles that cell only.
     template <int Number> void ShapeMouseDown();
 
-    TLabel *Label1;
-    TLabel *Label2;
-    TMemo *Memo1;
-    TImage *Image1;
+    TLabel *Label1 = nullptr;
+    TLabel *Label2 = nullptr;
+    TMemo *Memo1 = nullptr;
+    TImage *Image1 = nullptr;
 
 protected:
+    void CreateControls() override;
     void PrepareTasks() override;
     bool AnswerIsRight() override;
     void StepTo(int task) override;

@@ -61,6 +61,10 @@ TForm6::TForm6()
     : ExerciseForm(QStringLiteral("Двоичное кодирование"), QRect(285, 104, 665, 504), unit6::z,
                    {Tasks, FinalMessage, &TForm1::Label7})
 {
+}
+
+void TForm6::CreateControls()
+{
     Label1 = newTitle(QPoint(160, 8), QStringLiteral("Двоичное кодирование звуковой информации"));
     Label3 = newHeading(QPoint(304, 32));
     Label2 = new TLabel(this, "Label2", QRect(8, 64, 640, 24), WaveShown.line);

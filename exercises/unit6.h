@@ -21,13 +21,14 @@ public:
     // only then can the answer be checked.
     void Button3Click();
 
-    TLabel *Label1;
-    TLabel *Label2;
-    TImage *Image1;
-    TButton *Button3;
-    TLabel *Label6;
+    TLabel *Label1 = nullptr;
+    TLabel *Label2 = nullptr;
+    TImage *Image1 = nullptr;
+    TButton *Button3 = nullptr;
+    TLabel *Label6 = nullptr;
 
 protected:
+    void CreateControls() override;
     void PrepareTasks() override;
     void StepTo(int task) override;
     void EnableAnswering() override;

@@ -109,6 +109,8 @@ void TestAboutWindow::initTestCase()
 {
     application = std::make_unique<TApplication>();
     CreateForms(*application);
+    // As the program has them once its main window has shown its first frame.
+    application->makeControlsOfEveryWindow();
     Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
 }

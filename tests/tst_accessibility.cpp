@@ -118,6 +118,8 @@ void AccessibilityTest::initTestCase()
 {
     application = std::make_unique<TApplication>();
     CreateForms(*application);
+    // As the program has them once its main window has shown its first frame.
+    application->makeControlsOfEveryWindow();
     workingDirectory = std::make_unique<TemporaryWorkingDirectory>();
     for (const char *file :
          {"1.txt", "2.txt", "13.png", "14.png", "15.png", "16.png", "17.png", "18.png", "22.png"})

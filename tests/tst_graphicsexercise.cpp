@@ -231,6 +231,8 @@ void TestGraphicsExercise::initTestCase()
 {
     application = std::make_unique<TApplication>();
     CreateForms(*application);
+    // As the program has them once its main window has shown its first frame.
+    application->makeControlsOfEveryWindow();
 
     // Before the first opening: the designed state.
     QCOMPARE(unit5::z, 0);

@@ -516,6 +516,8 @@ void TestHostileFiles::initTestCase()
 {
     application = std::make_unique<TApplication>();
     CreateForms(*application);
+    // As the program has them once its main window has shown its first frame.
+    application->makeControlsOfEveryWindow();
 }
 
 void TestHostileFiles::init()

@@ -165,6 +165,8 @@ void TestSoundExercise::initTestCase()
     workingDirectory = std::make_unique<TemporaryWorkingDirectory>();
     application = std::make_unique<TApplication>();
     CreateForms(*application);
+    // As the program has them once its main window has shown its first frame.
+    application->makeControlsOfEveryWindow();
 }
 
 void TestSoundExercise::init()
@@ -272,6 +274,7 @@ void TestSoundExercise::unopenedWindowShowsItsDesign()
 {
     // A window never opened still shows what it was designed with.
     TForm6 designed;
+    designed.EnsureControls();
     QVERIFY(!designed.findChild<TButton *>(QStringLiteral("Button1"))->isEnabled());
     QVERIFY(!designed.findChild<TButton *>(QStringLiteral("Button2"))->isEnabled());
     QVERIFY(designed.findChild<TButton *>(QStringLiteral("Button3"))->isEnabled());

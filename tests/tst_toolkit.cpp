@@ -67,6 +67,18 @@ protected:
     }
 };
 
+// A window that counts how often it makes its controls.
+class ControlsProbe : public TForm
+{
+public:
+    ControlsProbe() : TForm(QStringLiteral("Проба"), QRect(120, 120, 200, 100)) {}
+
+    int made = 0;
+
+protected:
+    void CreateControls() override { ++made; }
+};
+
 QImage filledImage(const QSize &size, const QColor &color)
 {
     QImage image(size, QImage::Format_RGB32);
@@ -120,6 +132,7 @@ private slots:
     void failingHandlerStopsThere();
     void failureDuringActivationHidesWindowFirst();
     void closingMainWindowEndsRun();
+    void windowMakesItsControlsOnceWhenFirstNeeded();
 
     void autosizedLabelGrowsFromTopLeft();
     void fixedLabelCentresAndWraps();
@@ -143,6 +156,9 @@ private slots:
 private:
     std::unique_ptr<TApplication> application;
     ProbeForm *form = nullptr;
+    // Windows of one test; the application destroys them and clears these.
+    ControlsProbe *opened = nullptr;
+    ControlsProbe *waiting = nullptr;
 };
 
 void TestToolkit::init()
@@ -251,6 +267,24 @@ void TestToolkit::closingMainWindowEndsRun()
     QTimer::singleShot(0, form, [this] { form->close(); });
     QCOMPARE(application->Run(), 0);
     QVERIFY(!form->isVisible());
+}
+
+// At its first opening, or once the main window has shown its first frame, whichever comes
+// first; never again.
+void TestToolkit::windowMakesItsControlsOnceWhenFirstNeeded()
+{
+    application->CreateForm(opened);
+    application->CreateForm(waiting);
+    QCOMPARE(opened->made, 0);
+    QCOMPARE(waiting->made, 0);
+    whileModal(opened, [this] { QCOMPARE(opened->made, 1); });
+    QCOMPARE(waiting->made, 0);
+
+    form->show(); // the main window
+    QTRY_COMPARE(waiting->made, 1);
+    whileModal(opened, [] {});
+    QCOMPARE(opened->made, 1);
+    QCOMPARE(waiting->made, 1);
 }
 
 void TestToolkit::autosizedLabelGrowsFromTopLeft()

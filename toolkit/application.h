@@ -10,8 +10,9 @@ class QEventLoop;
 class QWidget;
 
 // The program's windows and its event loop. Windows are created hidden, in order; the
-// first becomes the main window, whose closing ends the program. The windows live until
-// this object is destroyed, which destroys them in the reverse order of creation.
+// first becomes the main window, whose closing ends the program. The other windows make
+// their controls once the main window has shown its first frame (see TForm). The windows
+// live until this object is destroyed, which destroys them in the reverse order of creation.
 class TApplication : public QObject
 {
 public:
@@ -32,6 +33,10 @@ public:
     // Shows the main window and runs the event loop until the main window is closed.
     int Run();
 
+    // Makes the controls of every window that has not made them yet. Run does it once the
+    // main window has shown its first frame.
+    void makeControlsOfEveryWindow();
+
     // Ends the program: every modal loop and the main loop stop.
     void Terminate();
     bool Terminated() const { return terminated; }
@@ -47,6 +52,8 @@ private:
     void adopt(QWidget *form, std::function<void()> destroy);
 
     QWidget *mainForm = nullptr;
+    QList<QWidget *> forms;
+    bool controlsScheduled = false;
     std::vector<std::function<void()>> destroyers;
     QList<QEventLoop *> modalLoops;
     bool running = false;

@@ -28,8 +28,17 @@ TForm::TForm(const QString &caption, const QRect &clientArea, BorderStyle border
     setWindowModality(Qt::ApplicationModal);
 }
 
+void TForm::EnsureControls()
+{
+    if (controlsMade)
+        return;
+    controlsMade = true;
+    CreateControls();
+}
+
 bool TForm::Open()
 {
+    EnsureControls();
     show();
     raise();
     activateWindow();

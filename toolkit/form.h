@@ -27,11 +27,19 @@ public:
     // Returns whether the window stays open.
     bool Open();
 
+    // Makes the window's controls if they are not made yet. The program makes them when it
+    // is idle after its main window's first frame, and an opening makes them if that has not
+    // happened: a window nobody has opened yet costs nothing while the program starts.
+    void EnsureControls();
+
 protected:
+    // Makes the window's controls at their designed places.
+    virtual void CreateControls() {}
     virtual void FormActivate() {}
 
     void closeEvent(QCloseEvent *event) override;
 
 private:
     QEventLoop *modalLoop = nullptr;
+    bool controlsMade = false;
 };
