@@ -173,7 +173,7 @@ void measureDecoding(int runs)
             if (picture.isNull())
                 qFatal("cannot decode %s", qPrintable(path));
         }
-        out << "  " << path.mid(QStringLiteral(":/pictures/").size()).leftJustified(26) << ' '
+        out << "  " << path.mid(QStringLiteral(":/pictures/").size()).leftJustified(28) << ' '
             << describe(decoding) << '\n';
     }
 }
