@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include "button.h"
+#include "edit.h"
 #include "form.h"
 
 #include <QDir>
@@ -29,6 +31,14 @@ void typeText(QWidget *widget, const QString &text)
     for (const QChar character : text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character),
                             Qt::NoModifier);
+}
+
+void answer(QWidget *window, const QString &text)
+{
+    auto *field = control<TEdit>(window, "Edit1");
+    field->clear();
+    typeText(field, text);
+    QTest::mouseClick(control<TButton>(window, "Button1"), Qt::LeftButton);
 }
 
 void checkDesignedControl(const QWidget *window, const QString &name, const QRect &geometry,

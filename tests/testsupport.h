@@ -2,15 +2,37 @@
 
 #include "errorbox.h"
 
+#include <QColor>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <functional>
 
-class QWidget;
 class TForm;
+
+// What an exercise's feedback line shows after a wrong and after a right answer, and in
+// which colours.
+inline const QString Wrong = QStringLiteral("Неверно! Попробуй еще");
+inline const QString Right = QStringLiteral("Правильно! Нажми кнопку Далее");
+inline const QColor Red(255, 0, 0);
+inline const QColor Green(0, 128, 0);
+
+// The window's control with that design name. A name the window does not have stops the
+// test program with that name.
+template <class Control = QWidget> Control *control(const QWidget *window, const QString &name)
+{
+    auto *found = window->findChild<Control *>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+// Types the answer into the window's answer field, in place of what it held, and presses
+// Check.
+void answer(QWidget *window, const QString &text);
 
 // Answers every error box with a fixed answer and keeps the messages it was shown.
 class ErrorBoxRecorder

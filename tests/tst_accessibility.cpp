@@ -46,14 +46,6 @@ QString accessibleName(QWidget *control)
     return accessibleText(control, QAccessible::Name);
 }
 
-template <class Control = QWidget> Control *control(QWidget *window, const char *name)
-{
-    auto *found = window->findChild<Control *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
 QList<QWidget *> windows()
 {
     return {Form1, Form2, Form3, Form4, Form5, Form6};
@@ -71,12 +63,6 @@ QList<QWidget *> controlsOf(QWidget *window)
             controls.append(child);
     }
     return controls;
-}
-
-void answer(QWidget *window, const QString &text)
-{
-    control<TEdit>(window, "Edit1")->setText(text);
-    QTest::mouseClick(control<TButton>(window, "Button1"), Qt::LeftButton);
 }
 
 void next(QWidget *window)

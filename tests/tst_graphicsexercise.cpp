@@ -20,8 +20,6 @@
 namespace
 {
 
-const QString Wrong = QStringLiteral("Неверно! Попробуй еще");
-const QString Right = QStringLiteral("Правильно! Нажми кнопку Далее");
 const QString Final =
     QStringLiteral("Правильно! Ты выполнил все задания. Выбери другой тип кодирования");
 const QString DecodingText = QStringLiteral(
@@ -29,8 +27,6 @@ const QString DecodingText = QStringLiteral(
 const QString EncodingText =
     QStringLiteral("Зашифруйте изображение двоичным кодом. 0 и 1 записывайте без пробелов. "
                    "После каждой строки нажимайте Enter.");
-const QColor Red(255, 0, 0);
-const QColor Green(0, 128, 0);
 const QColor White(255, 255, 255);
 const QColor Black(0, 0, 0);
 
@@ -55,11 +51,6 @@ QByteArray fileOf(const QStringList &rows)
     return rows.join(u'\n').toLatin1() + '\n';
 }
 
-template <class Control> Control *control(const char *name)
-{
-    return Form5->findChild<Control *>(QString::fromLatin1(name));
-}
-
 TShape *cell(int row, int column)
 {
     return Form5->findChild<TShape *>(QStringLiteral("Shape%1").arg((row - 1) * 8 + column));
@@ -67,7 +58,7 @@ TShape *cell(int row, int column)
 
 TMemo *memo()
 {
-    return control<TMemo>("Memo1");
+    return control<TMemo>(Form5, "Memo1");
 }
 
 // A press where the pupil's mouse would land: through the window, on whatever lies on top.
@@ -132,12 +123,12 @@ void typeIntoMemo(const QString &text)
 
 void check()
 {
-    QTest::mouseClick(control<TButton>("Button1"), Qt::LeftButton);
+    QTest::mouseClick(control<TButton>(Form5, "Button1"), Qt::LeftButton);
 }
 
 void next()
 {
-    QTest::mouseClick(control<TButton>("Button2"), Qt::LeftButton);
+    QTest::mouseClick(control<TButton>(Form5, "Button2"), Qt::LeftButton);
 }
 
 // Solves the tasks before the given one and moves on to it.
@@ -158,28 +149,28 @@ void goToTask(int task)
 void expectAnswering(int task)
 {
     QCOMPARE(unit5::z, task);
-    QCOMPARE(control<TLabel>("Label3")->caption(), QStringLiteral("Задание %1").arg(task));
-    QCOMPARE(control<TLabel>("Label4")->caption(), task <= 2 ? DecodingText : EncodingText);
-    QCOMPARE(control<TLabel>("Label5")->caption(), QString());
-    QVERIFY(control<TButton>("Button1")->isEnabled());
-    QVERIFY(!control<TButton>("Button2")->isEnabled());
+    QCOMPARE(control<TLabel>(Form5, "Label3")->caption(), QStringLiteral("Задание %1").arg(task));
+    QCOMPARE(control<TLabel>(Form5, "Label4")->caption(), task <= 2 ? DecodingText : EncodingText);
+    QCOMPARE(control<TLabel>(Form5, "Label5")->caption(), QString());
+    QVERIFY(control<TButton>(Form5, "Button1")->isEnabled());
+    QVERIFY(!control<TButton>(Form5, "Button2")->isEnabled());
 }
 
 void expectSolved(const QString &feedback)
 {
-    QCOMPARE(control<TLabel>("Label5")->caption(), feedback);
-    QCOMPARE(control<TLabel>("Label5")->fontColor(), Green);
-    QVERIFY(!control<TButton>("Button1")->isEnabled());
-    QVERIFY(control<TButton>("Button2")->isEnabled());
+    QCOMPARE(control<TLabel>(Form5, "Label5")->caption(), feedback);
+    QCOMPARE(control<TLabel>(Form5, "Label5")->fontColor(), Green);
+    QVERIFY(!control<TButton>(Form5, "Button1")->isEnabled());
+    QVERIFY(control<TButton>(Form5, "Button2")->isEnabled());
 }
 
 void expectWrongAndStill(int task)
 {
-    QCOMPARE(control<TLabel>("Label5")->caption(), Wrong);
-    QCOMPARE(control<TLabel>("Label5")->fontColor(), Red);
+    QCOMPARE(control<TLabel>(Form5, "Label5")->caption(), Wrong);
+    QCOMPARE(control<TLabel>(Form5, "Label5")->fontColor(), Red);
     QCOMPARE(unit5::z, task);
-    QVERIFY(control<TButton>("Button1")->isEnabled());
-    QVERIFY(!control<TButton>("Button2")->isEnabled());
+    QVERIFY(control<TButton>(Form5, "Button1")->isEnabled());
+    QVERIFY(!control<TButton>(Form5, "Button2")->isEnabled());
 }
 
 } // namespace
@@ -236,12 +227,12 @@ void TestGraphicsExercise::initTestCase()
 
     // Before the first opening: the designed state.
     QCOMPARE(unit5::z, 0);
-    QCOMPARE(control<TLabel>("Label3")->caption(), QStringLiteral("Задание 1"));
-    QCOMPARE(control<TLabel>("Label4")->caption(), QString());
-    QVERIFY(control<TButton>("Button1")->isEnabled());
-    QVERIFY(control<TButton>("Button2")->isEnabled());
-    QVERIFY(control<TImage>("Image1")->isHidden());
-    QVERIFY(control<TImage>("Image1")->picture().isNull());
+    QCOMPARE(control<TLabel>(Form5, "Label3")->caption(), QStringLiteral("Задание 1"));
+    QCOMPARE(control<TLabel>(Form5, "Label4")->caption(), QString());
+    QVERIFY(control<TButton>(Form5, "Button1")->isEnabled());
+    QVERIFY(control<TButton>(Form5, "Button2")->isEnabled());
+    QVERIFY(control<TImage>(Form5, "Image1")->isHidden());
+    QVERIFY(control<TImage>(Form5, "Image1")->picture().isNull());
     QVERIFY(memo()->isReadOnly());
     QCOMPARE(memo()->toPlainText(), QString());
     QVERIFY(gridShows(AllWhite));
@@ -277,21 +268,21 @@ void TestGraphicsExercise::windowAsDesigned()
 {
     QCOMPARE(Form5->windowTitle(), QStringLiteral("Двоичное кодирование"));
     QCOMPARE(Form5->geometry(), QRect(252, 104, 684, 485));
-    QCOMPARE(control<TLabel>("Label1")->caption(),
+    QCOMPARE(control<TLabel>(Form5, "Label1")->caption(),
              QStringLiteral("Двоичное кодирование графической информации"));
-    QCOMPARE(control<TLabel>("Label1")->pos(), QPoint(160, 8));
-    QCOMPARE(control<TLabel>("Label2")->caption(),
+    QCOMPARE(control<TLabel>(Form5, "Label1")->pos(), QPoint(160, 8));
+    QCOMPARE(control<TLabel>(Form5, "Label2")->caption(),
              QStringLiteral("В черно-белом изображении черный цвет кодируется 1, а белый 0."));
-    QCOMPARE(control<TLabel>("Label2")->geometry(), QRect(8, 64, 696, 24));
-    QCOMPARE(control<TLabel>("Label3")->pos(), QPoint(304, 32));
-    QCOMPARE(control<TLabel>("Label4")->geometry(), QRect(8, 96, 664, 48));
-    QCOMPARE(control<TLabel>("Label5")->geometry(), QRect(27, 412, 661, 24));
-    QCOMPARE(control<TButton>("Button1")->text(), QStringLiteral("Проверить"));
-    QCOMPARE(control<TButton>("Button1")->geometry(), QRect(240, 452, 104, 25));
-    QCOMPARE(control<TButton>("Button2")->text(), QStringLiteral("Далее"));
-    QCOMPARE(control<TButton>("Button2")->geometry(), QRect(392, 452, 75, 25));
+    QCOMPARE(control<TLabel>(Form5, "Label2")->geometry(), QRect(8, 64, 696, 24));
+    QCOMPARE(control<TLabel>(Form5, "Label3")->pos(), QPoint(304, 32));
+    QCOMPARE(control<TLabel>(Form5, "Label4")->geometry(), QRect(8, 96, 664, 48));
+    QCOMPARE(control<TLabel>(Form5, "Label5")->geometry(), QRect(27, 412, 661, 24));
+    QCOMPARE(control<TButton>(Form5, "Button1")->text(), QStringLiteral("Проверить"));
+    QCOMPARE(control<TButton>(Form5, "Button1")->geometry(), QRect(240, 452, 104, 25));
+    QCOMPARE(control<TButton>(Form5, "Button2")->text(), QStringLiteral("Далее"));
+    QCOMPARE(control<TButton>(Form5, "Button2")->geometry(), QRect(392, 452, 75, 25));
     QCOMPARE(memo()->geometry(), QRect(72, 164, 240, 212));
-    QCOMPARE(control<TImage>("Image1")->geometry(), QRect(360, 160, 232, 231));
+    QCOMPARE(control<TImage>(Form5, "Image1")->geometry(), QRect(360, 160, 232, 231));
     QCOMPARE(tabOrder(Form5), QStringList({"Button1", "Button2", "Memo1"}));
     // The cells are the only controls named after their kind "Shape".
     QCOMPARE(Form5->findChildren<QWidget *>(QRegularExpression(QStringLiteral("^Shape"))).size(),
@@ -348,7 +339,7 @@ void TestGraphicsExercise::pressTogglesOnlyItsOwnCell()
 
     pressCell(row, column, button, inCell);
     QVERIFY(gridShows(AllWhite));
-    QCOMPARE(control<TLabel>("Label5")->caption(), QString());
+    QCOMPARE(control<TLabel>(Form5, "Label5")->caption(), QString());
 }
 
 void TestGraphicsExercise::doubleClickTogglesTwice()
@@ -374,7 +365,7 @@ void TestGraphicsExercise::pupilPaintsTasksOneAndTwo()
     // Cells still toggle after a right answer; Check stays off until Next.
     pressCell(1, 2);
     QCOMPARE(cell(1, 2)->brushColor(), Black);
-    QVERIFY(!control<TButton>("Button1")->isEnabled());
+    QVERIFY(!control<TButton>(Form5, "Button1")->isEnabled());
 
     next();
     expectAnswering(2);
@@ -385,7 +376,7 @@ void TestGraphicsExercise::pupilPaintsTasksOneAndTwo()
     paint(SecondRows);
     check();
     expectSolved(Right);
-    QVERIFY(control<TImage>("Image1")->isHidden());
+    QVERIFY(control<TImage>(Form5, "Image1")->isHidden());
 }
 
 void TestGraphicsExercise::oneWrongCellIsWrong_data()
@@ -452,7 +443,7 @@ void TestGraphicsExercise::pupilEncodesTasksThreeAndFour()
     Form1->Label6->setCaption(QString());
     goToTask(3);
     expectAnswering(3);
-    auto *image = control<TImage>("Image1");
+    auto *image = control<TImage>(Form5, "Image1");
     QVERIFY(image->isVisible());
     QCOMPARE(image->picture(), readPngFile(QStringLiteral("13.png")));
     QVERIFY(allCellsWhite());
@@ -479,7 +470,7 @@ void TestGraphicsExercise::pupilEncodesTasksThreeAndFour()
     next();
     expectSolved(Final);
     QCOMPARE(unit5::z, 4);
-    QCOMPARE(control<TLabel>("Label3")->caption(), QStringLiteral("Задание 4"));
+    QCOMPARE(control<TLabel>(Form5, "Label3")->caption(), QStringLiteral("Задание 4"));
     QCOMPARE(memo()->toPlainText(), Task4Rows.join(u'\n'));
     QCOMPARE(image->picture(), readPngFile(QStringLiteral("14.png")));
     QVERIFY(image->isVisible());
@@ -488,7 +479,7 @@ void TestGraphicsExercise::pupilEncodesTasksThreeAndFour()
 void TestGraphicsExercise::pictureLiesOverTheGrid()
 {
     goToTask(3);
-    auto *image = control<TImage>("Image1");
+    auto *image = control<TImage>(Form5, "Image1");
     for (int number : {1, 28, 64}) {
         const QPoint centre = Form5->Shape(number)->geometry().center();
         QCOMPARE(Form5->childAt(centre), image);
@@ -544,7 +535,7 @@ void TestGraphicsExercise::wrongTypedRows()
     typeIntoMemo(typed);
     if (right) {
         check();
-        QCOMPARE(control<TLabel>("Label5")->fontColor(), Green);
+        QCOMPARE(control<TLabel>(Form5, "Label5")->fontColor(), Green);
         return;
     }
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -556,7 +547,7 @@ void TestGraphicsExercise::wrongTypedRows()
     memo()->clear();
     typeIntoMemo((task == 3 ? Task3Rows : Task4Rows).join(u'\n'));
     check();
-    QCOMPARE(control<TLabel>("Label5")->fontColor(), Green);
+    QCOMPARE(control<TLabel>(Form5, "Label5")->fontColor(), Green);
 }
 
 void TestGraphicsExercise::everyOpeningRestartsAtTaskOne_data()
@@ -587,7 +578,7 @@ void TestGraphicsExercise::everyOpeningRestartsAtTaskOne()
     whileModal(Form5, [] {
         expectAnswering(1);
         QVERIFY(gridShows(AllWhite));
-        QVERIFY(control<TImage>("Image1")->isHidden());
+        QVERIFY(control<TImage>(Form5, "Image1")->isHidden());
         QVERIFY(memo()->isReadOnly());
         QCOMPARE(memo()->toPlainText(), SecondRows.join(u'\n'));
         QCOMPARE(rowsOfA(), SecondRows);
@@ -700,7 +691,7 @@ void TestGraphicsExercise::unreadableTask3PictureKeepsTask2()
     // What the picture box held from an earlier run.
     QImage earlier(8, 8, QImage::Format_RGB32);
     earlier.fill(Qt::darkCyan);
-    auto *image = control<TImage>("Image1");
+    auto *image = control<TImage>(Form5, "Image1");
     image->setPicture(earlier);
 
     goToTask(2);
@@ -711,8 +702,8 @@ void TestGraphicsExercise::unreadableTask3PictureKeepsTask2()
     QCOMPARE(errors.messages.size(), 1);
     QVERIFY(errors.messages.at(0).contains(QStringLiteral("«13.png»")));
     QCOMPARE(unit5::z, 2);
-    QCOMPARE(control<TLabel>("Label3")->caption(), QStringLiteral("Задание 2"));
-    QCOMPARE(control<TLabel>("Label4")->caption(), DecodingText);
+    QCOMPARE(control<TLabel>(Form5, "Label3")->caption(), QStringLiteral("Задание 2"));
+    QCOMPARE(control<TLabel>(Form5, "Label4")->caption(), DecodingText);
     expectSolved(Right);
     QCOMPARE(memo()->toPlainText(), SecondRows.join(u'\n'));
     QVERIFY(memo()->isReadOnly());
@@ -743,11 +734,11 @@ void TestGraphicsExercise::unreadableTask4PictureChangesNothing()
     QCOMPARE(errors.messages.size(), 1);
     QVERIFY(errors.messages.at(0).contains(QStringLiteral("«14.png»")));
     QCOMPARE(unit5::z, 3);
-    QCOMPARE(control<TLabel>("Label3")->caption(), QStringLiteral("Задание 3"));
+    QCOMPARE(control<TLabel>(Form5, "Label3")->caption(), QStringLiteral("Задание 3"));
     expectSolved(Right);
     QCOMPARE(memo()->toPlainText(), typed);
     QVERIFY(!memo()->isReadOnly());
-    QCOMPARE(control<TImage>("Image1")->picture(), readPngFile(QStringLiteral("13.png")));
+    QCOMPARE(control<TImage>(Form5, "Image1")->picture(), readPngFile(QStringLiteral("13.png")));
 
     QFile::remove(QStringLiteral("14.png"));
     directory->copyDataFile(QStringLiteral("14.png"));

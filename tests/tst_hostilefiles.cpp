@@ -36,10 +36,6 @@
 namespace
 {
 
-const QString Wrong = QStringLiteral("Неверно! Попробуй еще");
-const QString Right = QStringLiteral("Правильно! Нажми кнопку Далее");
-const QColor Green(0, 128, 0);
-
 const QStringList PictureFiles = {"13.png", "14.png", "15.png", "16.png",
                                   "17.png", "18.png", "22.png"};
 
@@ -217,22 +213,9 @@ void typeIntoMemo(const QStringList &rows)
     }
 }
 
-template <class Control> Control *control(QWidget *form, const char *name)
-{
-    return form->findChild<Control *>(QString::fromLatin1(name));
-}
-
 void click(QWidget *form, const char *button)
 {
     QTest::mouseClick(control<TButton>(form, button), Qt::LeftButton);
-}
-
-void answer(QWidget *form, const QString &text)
-{
-    auto *edit = control<TEdit>(form, "Edit1");
-    edit->clear();
-    typeText(edit, text);
-    click(form, "Button1");
 }
 
 QString heading(QWidget *form)

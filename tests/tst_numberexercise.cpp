@@ -13,12 +13,8 @@
 namespace
 {
 
-const QString Wrong = QStringLiteral("Неверно! Попробуй еще");
-const QString Right = QStringLiteral("Правильно! Нажми кнопку Далее");
 const QString Final =
     QStringLiteral("Правильно! Ты выполнил все задания. Выбери другой тип кодирования");
-const QColor Red(255, 0, 0);
-const QColor Green(0, 128, 0);
 
 const QString DesignedInstruction =
     "Откройте программу Калькулятор. Выберите ВИД- ПРОГРАММИСТ. Рассмотрите алгоритм перевода "
@@ -38,11 +34,6 @@ const QStringList Answers = {"11100111", "1111111111", "170", "65"};
 
 const QString PictureFile = QStringLiteral("22.png");
 
-template <class Control> Control *control(const char *name)
-{
-    return Form4->findChild<Control *>(QString::fromLatin1(name));
-}
-
 QImage calculatorIllustration()
 {
     return QImage(QStringLiteral(":/pictures/calculator.png"));
@@ -54,23 +45,16 @@ QImage pictureFromFile()
     return QImage(PictureFile, "png");
 }
 
-void answer(const QString &text)
-{
-    control<TEdit>("Edit1")->clear();
-    typeText(control<TEdit>("Edit1"), text);
-    QTest::mouseClick(control<TButton>("Button1"), Qt::LeftButton);
-}
-
 void pressNext()
 {
-    QTest::mouseClick(control<TButton>("Button2"), Qt::LeftButton);
+    QTest::mouseClick(control<TButton>(Form4, "Button2"), Qt::LeftButton);
 }
 
 // Answers the tasks before the given one right and moves on to it.
 void goToTask(int task)
 {
     for (int solved = 1; solved < task; ++solved) {
-        answer(Answers.at(solved - 1));
+        answer(Form4, Answers.at(solved - 1));
         pressNext();
     }
 }
@@ -78,19 +62,19 @@ void goToTask(int task)
 void expectTaskShown(int task)
 {
     QCOMPARE(unit4::z, task);
-    QCOMPARE(control<TLabel>("Label3")->caption(), QStringLiteral("Задание %1").arg(task));
-    QCOMPARE(control<TLabel>("Label4")->caption(), TaskTexts.at(task - 1));
-    QCOMPARE(control<TEdit>("Edit1")->text(), QString());
-    QCOMPARE(control<TLabel>("Label5")->caption(), QString());
-    QVERIFY(control<TButton>("Button1")->isEnabled());
-    QVERIFY(!control<TButton>("Button2")->isEnabled());
+    QCOMPARE(control<TLabel>(Form4, "Label3")->caption(), QStringLiteral("Задание %1").arg(task));
+    QCOMPARE(control<TLabel>(Form4, "Label4")->caption(), TaskTexts.at(task - 1));
+    QCOMPARE(control<TEdit>(Form4, "Edit1")->text(), QString());
+    QCOMPARE(control<TLabel>(Form4, "Label5")->caption(), QString());
+    QVERIFY(control<TButton>(Form4, "Button1")->isEnabled());
+    QVERIFY(!control<TButton>(Form4, "Button2")->isEnabled());
 }
 
 void expectGuide(const QString &instruction, const QImage &picture)
 {
-    QCOMPARE(control<TLabel>("Label2")->caption(), instruction);
+    QCOMPARE(control<TLabel>(Form4, "Label2")->caption(), instruction);
     QVERIFY(!picture.isNull());
-    QCOMPARE(control<TImage>("Image1")->picture(), picture);
+    QCOMPARE(control<TImage>(Form4, "Image1")->picture(), picture);
 }
 
 } // namespace
@@ -153,7 +137,7 @@ void TestNumberExercise::windowAsDesigned()
     QCOMPARE(Form4->windowTitle(), QStringLiteral("Двоичное кодирование"));
     QCOMPARE(Form4->geometry(), QRect(311, 54, 713, 573));
     QCOMPARE(tabOrder(Form4), QStringList({"Edit1", "Button1", "Button2"}));
-    QCOMPARE(control<TLabel>("Label1")->fontColor(), QColor(0, 0, 255));
+    QCOMPARE(control<TLabel>(Form4, "Label1")->fontColor(), QColor(0, 0, 255));
 }
 
 void TestNumberExercise::controlsAsDesigned_data()
@@ -189,7 +173,7 @@ void TestNumberExercise::controlsAsDesigned()
 
 void TestNumberExercise::illustrationShownAtItsOwnSize()
 {
-    auto *box = control<TImage>("Image1");
+    auto *box = control<TImage>(Form4, "Image1");
     QCOMPARE(box->picture().size(), QSize(648, 271));
     QCOMPARE(box->picture(), calculatorIllustration());
     // Neither stretched nor centred: the box's last columns and last row show the window.
@@ -227,23 +211,23 @@ void TestNumberExercise::pupilSolvesEveryTaskInTurn()
             expectGuide(DesignedInstruction, calculatorIllustration());
         else
             expectGuide(ReverseInstruction, pictureFromFile());
-        answer(Answers.at(task - 1));
-        auto *feedback = control<TLabel>("Label5");
+        answer(Form4, Answers.at(task - 1));
+        auto *feedback = control<TLabel>(Form4, "Label5");
         QCOMPARE(feedback->fontColor(), Green);
-        QVERIFY(!control<TButton>("Button1")->isEnabled());
+        QVERIFY(!control<TButton>(Form4, "Button1")->isEnabled());
         if (task < 4) {
             QCOMPARE(feedback->caption(), Right);
-            QVERIFY(control<TButton>("Button2")->isEnabled());
+            QVERIFY(control<TButton>(Form4, "Button2")->isEnabled());
             QCOMPARE(Form1->Label5->caption(), QString());
             pressNext();
         }
     }
-    QCOMPARE(control<TLabel>("Label5")->caption(), Final);
-    QVERIFY(!control<TButton>("Button2")->isEnabled());
+    QCOMPARE(control<TLabel>(Form4, "Label5")->caption(), Final);
+    QVERIFY(!control<TButton>(Form4, "Button2")->isEnabled());
     QCOMPARE(Form1->Label5->caption(), QStringLiteral("+"));
     QCOMPARE(Form1->Label4->caption(), QString());
     // The whole picture of tasks 3 and 4 fits the box.
-    const QSize pictureSize = control<TImage>("Image1")->picture().size();
+    const QSize pictureSize = control<TImage>(Form4, "Image1")->picture().size();
     QVERIFY(pictureSize.width() <= 664 && pictureSize.height() <= 272);
 }
 
@@ -278,18 +262,18 @@ void TestNumberExercise::wrongAnswersKeepTheTask()
     Form1->Label5->setCaption(QString());
     goToTask(task);
     for (int attempt = 0; attempt < 2; ++attempt) {
-        answer(typed);
-        QCOMPARE(control<TLabel>("Label5")->caption(), Wrong);
-        QCOMPARE(control<TLabel>("Label5")->fontColor(), Red);
+        answer(Form4, typed);
+        QCOMPARE(control<TLabel>(Form4, "Label5")->caption(), Wrong);
+        QCOMPARE(control<TLabel>(Form4, "Label5")->fontColor(), Red);
         QCOMPARE(unit4::z, task);
-        QCOMPARE(control<TEdit>("Edit1")->text(), typed);
-        QVERIFY(control<TButton>("Button1")->isEnabled());
-        QVERIFY(!control<TButton>("Button2")->isEnabled());
+        QCOMPARE(control<TEdit>(Form4, "Edit1")->text(), typed);
+        QVERIFY(control<TButton>(Form4, "Button1")->isEnabled());
+        QVERIFY(!control<TButton>(Form4, "Button2")->isEnabled());
         QCOMPARE(Form1->Label5->caption(), QString());
     }
     // After wrong answers the right one still counts.
-    answer(Answers.at(task - 1));
-    QCOMPARE(control<TLabel>("Label5")->fontColor(), Green);
+    answer(Form4, Answers.at(task - 1));
+    QCOMPARE(control<TLabel>(Form4, "Label5")->fontColor(), Green);
 }
 
 void TestNumberExercise::everyOpeningRestartsWithTheDesignedGuide_data()
@@ -307,9 +291,9 @@ void TestNumberExercise::everyOpeningRestartsWithTheDesignedGuide()
     Form1->Label5->setCaption(QStringLiteral("+"));
     goToTask(qMin(closedAt, 4));
     if (closedAt > 4)
-        answer(Answers.at(3));
+        answer(Form4, Answers.at(3));
     else
-        typeText(control<TEdit>("Edit1"), QStringLiteral("231"));
+        typeText(control<TEdit>(Form4, "Edit1"), QStringLiteral("231"));
     Form4->close();
 
     // The real opening, through the modal loop.
@@ -337,7 +321,7 @@ void TestNumberExercise::pictureFileReadOnlyOnTheStepToTaskThree()
     QVERIFY(otherPicture.save(&buffer, "png"));
     workingDirectory->writeFile(PictureFile, otherPng);
 
-    answer(Answers.at(2));
+    answer(Form4, Answers.at(2));
     pressNext();
     expectTaskShown(4);
     expectGuide(ReverseInstruction, firstPicture);
@@ -351,7 +335,7 @@ void TestNumberExercise::pictureFileReadOnlyOnTheStepToTaskThree()
     workingDirectory->writeFile(PictureFile, otherPng);
     goToTask(3);
     expectGuide(ReverseInstruction, pictureFromFile());
-    QCOMPARE(control<TImage>("Image1")->picture().size(), QSize(40, 30));
+    QCOMPARE(control<TImage>(Form4, "Image1")->picture().size(), QSize(40, 30));
     QCOMPARE(errors.messages, QStringList());
 }
 
@@ -377,7 +361,7 @@ void TestNumberExercise::unreadablePictureFileLeavesTaskThreeWithoutIt()
     Form1->Label5->setCaption(QString());
     ErrorBoxRecorder errors;
     goToTask(2);
-    answer(Answers.at(1));
+    answer(Form4, Answers.at(1));
     pressNext();
 
     QCOMPARE(errors.messages.size(), 1);
@@ -385,21 +369,21 @@ void TestNumberExercise::unreadablePictureFileLeavesTaskThreeWithoutIt()
     QVERIFY(Form4->isVisible());
     // The steps before the read have been taken, the rest of the step has not.
     QCOMPARE(unit4::z, 3);
-    QCOMPARE(control<TLabel>("Label3")->caption(), QStringLiteral("Задание 3"));
-    QCOMPARE(control<TLabel>("Label4")->caption(), TaskTexts.at(2));
+    QCOMPARE(control<TLabel>(Form4, "Label3")->caption(), QStringLiteral("Задание 3"));
+    QCOMPARE(control<TLabel>(Form4, "Label4")->caption(), TaskTexts.at(2));
     expectGuide(ReverseInstruction, calculatorIllustration());
-    QCOMPARE(control<TLabel>("Label5")->caption(), Right);
-    QCOMPARE(control<TLabel>("Label5")->fontColor(), Green);
-    QCOMPARE(control<TEdit>("Edit1")->text(), Answers.at(1));
-    QVERIFY(!control<TButton>("Button1")->isEnabled());
-    QVERIFY(control<TButton>("Button2")->isEnabled());
+    QCOMPARE(control<TLabel>(Form4, "Label5")->caption(), Right);
+    QCOMPARE(control<TLabel>(Form4, "Label5")->fontColor(), Green);
+    QCOMPARE(control<TEdit>(Form4, "Edit1")->text(), Answers.at(1));
+    QVERIFY(!control<TButton>(Form4, "Button1")->isEnabled());
+    QVERIFY(control<TButton>(Form4, "Button2")->isEnabled());
 
     // The next Next passes task 3 over; task 4 reads no file and can be solved.
     pressNext();
     expectTaskShown(4);
     expectGuide(ReverseInstruction, calculatorIllustration());
-    answer(Answers.at(3));
-    QCOMPARE(control<TLabel>("Label5")->caption(), Final);
+    answer(Form4, Answers.at(3));
+    QCOMPARE(control<TLabel>(Form4, "Label5")->caption(), Final);
     QCOMPARE(Form1->Label5->caption(), QStringLiteral("+"));
     QCOMPARE(errors.messages.size(), 1);
 

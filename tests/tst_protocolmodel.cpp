@@ -35,13 +35,9 @@ namespace
 constexpr quint32 DefaultSeed = 20261217;
 constexpr int DefaultSteps = 5000;
 
-const QString WrongText = QStringLiteral("Неверно! Попробуй еще");
-const QString RightText = QStringLiteral("Правильно! Нажми кнопку Далее");
 const QString FinalText =
     QStringLiteral("Правильно! Ты выполнил все задания. Выбери другой тип кодирования");
 const QString SoundFinalText = QStringLiteral("Правильно! Ты выполнил все задания!");
-const QColor Red(255, 0, 0);
-const QColor Green(0, 128, 0);
 
 enum class Kind { Text, Numbers, Graphics, Sound };
 
@@ -243,14 +239,14 @@ struct Exercise {
         if (!check)
             return;
         if (!answerIsRight()) {
-            feedback = WrongText;
+            feedback = Wrong;
             feedbackColour = Red;
             return;
         }
         feedbackColour = Green;
         check = false;
         if (z < taskCount) {
-            feedback = RightText;
+            feedback = Right;
             next = true;
             return;
         }
@@ -312,11 +308,6 @@ private:
     static QString text(int value) { return QString::number(value); }
     static QString text(const QColor &value) { return value.name(); }
 };
-
-template <class Control> Control *control(QWidget *form, const QString &name)
-{
-    return form->findChild<Control *>(name);
-}
 
 void compareWindow(QWidget *form, int counter, const Exercise &model,
                    const QHash<QString, QImage> &pictures, Comparison &out)

@@ -14,11 +14,7 @@
 namespace
 {
 
-const QString Wrong = QStringLiteral("Неверно! Попробуй еще");
-const QString Right = QStringLiteral("Правильно! Нажми кнопку Далее");
 const QString Final = QStringLiteral("Правильно! Ты выполнил все задания!");
-const QColor Red(255, 0, 0);
-const QColor Green(0, 128, 0);
 
 const QString WaveLine =
     QStringLiteral("Звук представляет собой звуковую волну с разной амплитудой.");
@@ -45,26 +41,15 @@ Q_DECLARE_METATYPE(Damage)
 namespace
 {
 
-template <class Control> Control *control(const char *name)
-{
-    return Form6->findChild<Control *>(QString::fromLatin1(name));
-}
-
 void press(const char *button)
 {
-    QTest::mouseClick(control<TButton>(button), Qt::LeftButton);
+    QTest::mouseClick(control<TButton>(Form6, button), Qt::LeftButton);
 }
 
 void type(const QString &text)
 {
-    control<TEdit>("Edit1")->clear();
-    typeText(control<TEdit>("Edit1"), text);
-}
-
-void answer(const QString &text)
-{
-    type(text);
-    press("Button1");
+    control<TEdit>(Form6, "Edit1")->clear();
+    typeText(control<TEdit>(Form6, "Edit1"), text);
 }
 
 QImage pictureFile(const QString &name)
@@ -74,7 +59,7 @@ QImage pictureFile(const QString &name)
 
 QImage shownPicture()
 {
-    return control<TImage>("Image1")->picture();
+    return control<TImage>(Form6, "Image1")->picture();
 }
 
 // Answers the tasks before the given one right and moves on to it.
@@ -82,39 +67,39 @@ void goToTask(int task)
 {
     for (int solved = 1; solved < task; ++solved) {
         press("Button3");
-        answer(Answers.at(solved - 1));
+        answer(Form6, Answers.at(solved - 1));
         press("Button2");
     }
 }
 
 void expectButtons(bool check, bool next, bool discretize)
 {
-    QCOMPARE(control<TButton>("Button1")->isEnabled(), check);
-    QCOMPARE(control<TButton>("Button2")->isEnabled(), next);
-    QCOMPARE(control<TButton>("Button3")->isEnabled(), discretize);
+    QCOMPARE(control<TButton>(Form6, "Button1")->isEnabled(), check);
+    QCOMPARE(control<TButton>(Form6, "Button2")->isEnabled(), next);
+    QCOMPARE(control<TButton>(Form6, "Button3")->isEnabled(), discretize);
 }
 
 void expectInstructions(const QString &line, const QString &text)
 {
-    QCOMPARE(control<TLabel>("Label2")->caption(), line);
-    QCOMPARE(control<TLabel>("Label4")->caption(), text);
+    QCOMPARE(control<TLabel>(Form6, "Label2")->caption(), line);
+    QCOMPARE(control<TLabel>(Form6, "Label4")->caption(), text);
 }
 
 // The task's wave, waiting for the Discretize button.
 void expectWave(int task)
 {
     QCOMPARE(unit6::z, task);
-    QCOMPARE(control<TLabel>("Label3")->caption(), QStringLiteral("Задание %1").arg(task));
+    QCOMPARE(control<TLabel>(Form6, "Label3")->caption(), QStringLiteral("Задание %1").arg(task));
     expectInstructions(WaveLine, WaveText);
     QCOMPARE(shownPicture(), pictureFile(WavePictures.at(task - 1)));
-    QCOMPARE(control<TLabel>("Label5")->caption(), QString());
+    QCOMPARE(control<TLabel>(Form6, "Label5")->caption(), QString());
     expectButtons(false, false, true);
 }
 
 void expectDiscretized(int task)
 {
     QCOMPARE(unit6::z, task);
-    QCOMPARE(control<TLabel>("Label3")->caption(), QStringLiteral("Задание %1").arg(task));
+    QCOMPARE(control<TLabel>(Form6, "Label3")->caption(), QStringLiteral("Задание %1").arg(task));
     expectInstructions(CodesLine, CodesText);
     QCOMPARE(shownPicture(), pictureFile(DiscretizedPictures.at(task - 1)));
     expectButtons(true, false, false);
@@ -207,8 +192,8 @@ void TestSoundExercise::windowAsDesigned()
     QCOMPARE(Form6->windowTitle(), QStringLiteral("Двоичное кодирование"));
     QCOMPARE(Form6->geometry(), QRect(285, 104, 665, 504));
     QCOMPARE(tabOrder(Form6), QStringList({"Button1", "Button2", "Button3", "Edit1"}));
-    QCOMPARE(control<TLabel>("Label1")->fontColor(), QColor(0, 0, 255));
-    QCOMPARE(control<TImage>("Image1")->geometry(), QRect(32, 160, 320, 280));
+    QCOMPARE(control<TLabel>(Form6, "Label1")->fontColor(), QColor(0, 0, 255));
+    QCOMPARE(control<TImage>(Form6, "Image1")->geometry(), QRect(32, 160, 320, 280));
 }
 
 void TestSoundExercise::controlsAsDesigned_data()
@@ -311,35 +296,35 @@ void TestSoundExercise::pupilSolvesBothTasks()
 {
     Form1->Label7->setCaption(QString());
     expectWave(1);
-    QCOMPARE(control<TEdit>("Edit1")->text(), QString());
+    QCOMPARE(control<TEdit>(Form6, "Edit1")->text(), QString());
 
     press("Button3");
     expectDiscretized(1);
-    QCOMPARE(control<TLabel>("Label5")->caption(), QString());
-    answer(Answers.at(0));
-    QCOMPARE(control<TLabel>("Label5")->caption(), Right);
-    QCOMPARE(control<TLabel>("Label5")->fontColor(), Green);
+    QCOMPARE(control<TLabel>(Form6, "Label5")->caption(), QString());
+    answer(Form6, Answers.at(0));
+    QCOMPARE(control<TLabel>(Form6, "Label5")->caption(), Right);
+    QCOMPARE(control<TLabel>(Form6, "Label5")->fontColor(), Green);
     expectButtons(false, true, false);
     QCOMPARE(Form1->Label7->caption(), QString());
 
     press("Button2");
     expectWave(2);
-    QCOMPARE(control<TEdit>("Edit1")->text(), QString());
+    QCOMPARE(control<TEdit>(Form6, "Edit1")->text(), QString());
     press("Button3");
     expectDiscretized(2);
-    answer(Answers.at(1));
-    QCOMPARE(control<TLabel>("Label5")->caption(), Final);
-    QCOMPARE(control<TLabel>("Label5")->fontColor(), Green);
+    answer(Form6, Answers.at(1));
+    QCOMPARE(control<TLabel>(Form6, "Label5")->caption(), Final);
+    QCOMPARE(control<TLabel>(Form6, "Label5")->fontColor(), Green);
     expectButtons(false, false, false);
     QCOMPARE(Form1->Label7->caption(), QStringLiteral("+"));
     QCOMPARE(Form1->Label6->caption(), QString());
 
     // The answer field stays editable, without effect; Next has nowhere to go.
     type(QStringLiteral("111"));
-    QCOMPARE(control<TEdit>("Edit1")->text(), QStringLiteral("111"));
+    QCOMPARE(control<TEdit>(Form6, "Edit1")->text(), QStringLiteral("111"));
     Form6->Button2Click();
     QCOMPARE(unit6::z, 2);
-    QCOMPARE(control<TLabel>("Label5")->caption(), Final);
+    QCOMPARE(control<TLabel>(Form6, "Label5")->caption(), Final);
     expectButtons(false, false, false);
 }
 
@@ -356,12 +341,12 @@ void TestSoundExercise::checkOnlyAfterDiscretizing()
     goToTask(task);
     type(Answers.at(task - 1));
     press("Button1");
-    QCOMPARE(control<TLabel>("Label5")->caption(), QString());
+    QCOMPARE(control<TLabel>(Form6, "Label5")->caption(), QString());
 
     press("Button3");
-    QCOMPARE(control<TEdit>("Edit1")->text(), Answers.at(task - 1));
+    QCOMPARE(control<TEdit>(Form6, "Edit1")->text(), Answers.at(task - 1));
     press("Button1");
-    QCOMPARE(control<TLabel>("Label5")->caption(), task == 1 ? Right : Final);
+    QCOMPARE(control<TLabel>(Form6, "Label5")->caption(), task == 1 ? Right : Final);
 }
 
 void TestSoundExercise::wrongAnswersKeepTheTask_data()
@@ -389,14 +374,14 @@ void TestSoundExercise::wrongAnswersKeepTheTask()
     goToTask(task);
     press("Button3");
     for (int attempt = 0; attempt < 2; ++attempt) {
-        answer(typed);
-        QCOMPARE(control<TLabel>("Label5")->caption(), Wrong);
-        QCOMPARE(control<TLabel>("Label5")->fontColor(), Red);
-        QCOMPARE(control<TEdit>("Edit1")->text(), typed);
+        answer(Form6, typed);
+        QCOMPARE(control<TLabel>(Form6, "Label5")->caption(), Wrong);
+        QCOMPARE(control<TLabel>(Form6, "Label5")->fontColor(), Red);
+        QCOMPARE(control<TEdit>(Form6, "Edit1")->text(), typed);
         expectDiscretized(task);
     }
-    answer(Answers.at(task - 1));
-    QCOMPARE(control<TLabel>("Label5")->fontColor(), Green);
+    answer(Form6, Answers.at(task - 1));
+    QCOMPARE(control<TLabel>(Form6, "Label5")->fontColor(), Green);
 }
 
 void TestSoundExercise::everyOpeningRestartsAtTaskOne_data()
@@ -422,7 +407,7 @@ void TestSoundExercise::everyOpeningRestartsAtTaskOne()
     goToTask(task);
     if (discretized) {
         press("Button3");
-        answer(typed);
+        answer(Form6, typed);
     } else {
         type(typed);
     }
@@ -431,7 +416,7 @@ void TestSoundExercise::everyOpeningRestartsAtTaskOne()
     // The real opening, through the modal loop.
     whileModal(Form6, [] {
         expectWave(1);
-        QCOMPARE(control<TEdit>("Edit1")->text(), QString());
+        QCOMPARE(control<TEdit>(Form6, "Edit1")->text(), QString());
     });
     QCOMPARE(Form1->Label7->caption(), QStringLiteral("+"));
 }
@@ -493,7 +478,7 @@ void TestSoundExercise::discretizingWithoutPictureChangesNothing()
     QCOMPARE(box.messages.size(), 1);
     QVERIFY2(box.messages.first().contains("«" + picture + "»"), qPrintable(box.messages.first()));
     expectWave(task);
-    QCOMPARE(control<TEdit>("Edit1")->text(), QStringLiteral("101"));
+    QCOMPARE(control<TEdit>(Form6, "Edit1")->text(), QStringLiteral("101"));
 
     // The button can be pressed again and reads the file again.
     QFile::remove(picture);
@@ -506,7 +491,7 @@ void TestSoundExercise::discretizingWithoutPictureChangesNothing()
 void TestSoundExercise::nextWithoutWavePictureStopsHalfway()
 {
     press("Button3");
-    answer(Answers.at(0));
+    answer(Form6, Answers.at(0));
     damage(QStringLiteral("17.png"), Damage::Missing);
 
     ErrorBoxRecorder box;
@@ -516,12 +501,12 @@ void TestSoundExercise::nextWithoutWavePictureStopsHalfway()
              qPrintable(box.messages.first()));
     const auto expectStoppedHalfway = [] {
         QCOMPARE(unit6::z, 2);
-        QCOMPARE(control<TLabel>("Label3")->caption(), QStringLiteral("Задание 2"));
+        QCOMPARE(control<TLabel>(Form6, "Label3")->caption(), QStringLiteral("Задание 2"));
         expectInstructions(WaveLine, WaveText);
         QCOMPARE(shownPicture(), pictureFile(QStringLiteral("16.png")));
-        QCOMPARE(control<TLabel>("Label5")->caption(), Right);
-        QCOMPARE(control<TLabel>("Label5")->fontColor(), Green);
-        QCOMPARE(control<TEdit>("Edit1")->text(), Answers.at(0));
+        QCOMPARE(control<TLabel>(Form6, "Label5")->caption(), Right);
+        QCOMPARE(control<TLabel>(Form6, "Label5")->fontColor(), Green);
+        QCOMPARE(control<TEdit>(Form6, "Edit1")->text(), Answers.at(0));
         expectButtons(false, true, false);
     };
     expectStoppedHalfway();
@@ -552,7 +537,7 @@ void TestSoundExercise::largePictureIsCutNotScaled()
 
     press("Button3");
     const QImage shown =
-        control<TImage>("Image1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        control<TImage>(Form6, "Image1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, large.copy(0, 0, 320, 280));
 }
 

@@ -13,12 +13,8 @@
 namespace
 {
 
-const QString Wrong = QStringLiteral("Неверно! Попробуй еще");
-const QString Right = QStringLiteral("Правильно! Нажми кнопку Далее");
 const QString Final =
     QStringLiteral("Правильно! Ты выполнил все задания. Выбери другой тип кодирования");
-const QColor Red(255, 0, 0);
-const QColor Green(0, 128, 0);
 
 const QStringList TaskTexts = {
     "С помощью кодовой таблицы расшифруйте слово:11110001,11101101,11100101,11100011. "
@@ -33,36 +29,24 @@ const QStringList TaskTexts = {
 const QStringList Answers = {"снег", "ЦИРК", "11001010,11001110,11000100",
                              "11101011,11101110,11101100"};
 
-template <class Control> Control *control(const char *name)
-{
-    return Form3->findChild<Control *>(QString::fromLatin1(name));
-}
-
-void answer(const QString &text)
-{
-    control<TEdit>("Edit1")->clear();
-    typeText(control<TEdit>("Edit1"), text);
-    QTest::mouseClick(control<TButton>("Button1"), Qt::LeftButton);
-}
-
 // Answers the tasks before the given one right and moves on to it.
 void goToTask(int task)
 {
     for (int solved = 1; solved < task; ++solved) {
-        answer(Answers.at(solved - 1));
-        QTest::mouseClick(control<TButton>("Button2"), Qt::LeftButton);
+        answer(Form3, Answers.at(solved - 1));
+        QTest::mouseClick(control<TButton>(Form3, "Button2"), Qt::LeftButton);
     }
 }
 
 void expectTaskShown(int task)
 {
     QCOMPARE(unit3::z, task);
-    QCOMPARE(control<TLabel>("Label3")->caption(), QStringLiteral("Задание %1").arg(task));
-    QCOMPARE(control<TLabel>("Label4")->caption(), TaskTexts.at(task - 1));
-    QCOMPARE(control<TEdit>("Edit1")->text(), QString());
-    QCOMPARE(control<TLabel>("Label5")->caption(), QString());
-    QVERIFY(control<TButton>("Button1")->isEnabled());
-    QVERIFY(!control<TButton>("Button2")->isEnabled());
+    QCOMPARE(control<TLabel>(Form3, "Label3")->caption(), QStringLiteral("Задание %1").arg(task));
+    QCOMPARE(control<TLabel>(Form3, "Label4")->caption(), TaskTexts.at(task - 1));
+    QCOMPARE(control<TEdit>(Form3, "Edit1")->text(), QString());
+    QCOMPARE(control<TLabel>(Form3, "Label5")->caption(), QString());
+    QVERIFY(control<TButton>(Form3, "Button1")->isEnabled());
+    QVERIFY(!control<TButton>(Form3, "Button2")->isEnabled());
 }
 
 } // namespace
@@ -115,16 +99,16 @@ void TestTextExercise::windowAsDesigned()
 {
     QCOMPARE(Form3->windowTitle(), QStringLiteral("Двоичное кодирование"));
     QCOMPARE(Form3->geometry(), QRect(328, 118, 694, 498));
-    QCOMPARE(control<TLabel>("Label1")->caption(),
+    QCOMPARE(control<TLabel>(Form3, "Label1")->caption(),
              QStringLiteral("Двоичное кодирование текстовой информации"));
-    QCOMPARE(control<TLabel>("Label2")->caption(),
+    QCOMPARE(control<TLabel>(Form3, "Label2")->caption(),
              QStringLiteral("Таблица двоичных кодов русских букв"));
-    QCOMPARE(control<TLabel>("Label6")->caption(), QStringLiteral("Ответ"));
-    QCOMPARE(control<TButton>("Button1")->text(), QStringLiteral("Проверить"));
-    QCOMPARE(control<TButton>("Button2")->text(), QStringLiteral("Далее"));
+    QCOMPARE(control<TLabel>(Form3, "Label6")->caption(), QStringLiteral("Ответ"));
+    QCOMPARE(control<TButton>(Form3, "Button1")->text(), QStringLiteral("Проверить"));
+    QCOMPARE(control<TButton>(Form3, "Button2")->text(), QStringLiteral("Далее"));
     QCOMPARE(tabOrder(Form3), QStringList({"Edit1", "Button1", "Button2"}));
 
-    auto *table = control<TImage>("Image1");
+    auto *table = control<TImage>(Form3, "Image1");
     QCOMPARE(table->geometry(), QRect(8, 64, 672, 202));
     QCOMPARE(table->picture().size(), QSize(668, 192));
     // Shown at its own size: the last column of the box is window background.
@@ -137,19 +121,19 @@ void TestTextExercise::pupilSolvesEveryTaskInTurn()
     Form1->Label4->setCaption(QString());
     for (int task = 1; task <= 4; ++task) {
         expectTaskShown(task);
-        answer(Answers.at(task - 1));
-        auto *feedback = control<TLabel>("Label5");
+        answer(Form3, Answers.at(task - 1));
+        auto *feedback = control<TLabel>(Form3, "Label5");
         QCOMPARE(feedback->fontColor(), Green);
-        QVERIFY(!control<TButton>("Button1")->isEnabled());
+        QVERIFY(!control<TButton>(Form3, "Button1")->isEnabled());
         if (task < 4) {
             QCOMPARE(feedback->caption(), Right);
-            QVERIFY(control<TButton>("Button2")->isEnabled());
+            QVERIFY(control<TButton>(Form3, "Button2")->isEnabled());
             QCOMPARE(Form1->Label4->caption(), QString());
-            QTest::mouseClick(control<TButton>("Button2"), Qt::LeftButton);
+            QTest::mouseClick(control<TButton>(Form3, "Button2"), Qt::LeftButton);
         }
     }
-    QCOMPARE(control<TLabel>("Label5")->caption(), Final);
-    QVERIFY(!control<TButton>("Button2")->isEnabled());
+    QCOMPARE(control<TLabel>(Form3, "Label5")->caption(), Final);
+    QVERIFY(!control<TButton>(Form3, "Button2")->isEnabled());
     QCOMPARE(Form1->Label4->caption(), QStringLiteral("+"));
     QCOMPARE(Form1->Label5->caption(), QString());
 }
@@ -180,26 +164,26 @@ void TestTextExercise::wrongAnswersKeepTheTask()
     QFETCH(QString, typed);
     goToTask(task);
     for (int attempt = 0; attempt < 2; ++attempt) {
-        answer(typed);
-        QCOMPARE(control<TLabel>("Label5")->caption(), Wrong);
-        QCOMPARE(control<TLabel>("Label5")->fontColor(), Red);
+        answer(Form3, typed);
+        QCOMPARE(control<TLabel>(Form3, "Label5")->caption(), Wrong);
+        QCOMPARE(control<TLabel>(Form3, "Label5")->fontColor(), Red);
         QCOMPARE(unit3::z, task);
-        QCOMPARE(control<TEdit>("Edit1")->text(), typed);
-        QVERIFY(control<TButton>("Button1")->isEnabled());
-        QVERIFY(!control<TButton>("Button2")->isEnabled());
+        QCOMPARE(control<TEdit>(Form3, "Edit1")->text(), typed);
+        QVERIFY(control<TButton>(Form3, "Button1")->isEnabled());
+        QVERIFY(!control<TButton>(Form3, "Button2")->isEnabled());
     }
     // After wrong answers the right one still counts.
-    answer(Answers.at(task - 1));
-    QCOMPARE(control<TLabel>("Label5")->fontColor(), Green);
+    answer(Form3, Answers.at(task - 1));
+    QCOMPARE(control<TLabel>(Form3, "Label5")->fontColor(), Green);
 }
 
 void TestTextExercise::oneNextMovesOneTask()
 {
-    answer(Answers.at(0));
+    answer(Form3, Answers.at(0));
     QCOMPARE(unit3::z, 1);
-    QTest::mouseClick(control<TButton>("Button2"), Qt::LeftButton);
+    QTest::mouseClick(control<TButton>(Form3, "Button2"), Qt::LeftButton);
     expectTaskShown(2);
-    QTest::mouseClick(control<TButton>("Button2"), Qt::LeftButton);
+    QTest::mouseClick(control<TButton>(Form3, "Button2"), Qt::LeftButton);
     QCOMPARE(unit3::z, 2);
 }
 
@@ -217,9 +201,9 @@ void TestTextExercise::everyOpeningRestartsAtTaskOne()
     Form1->Label4->setCaption(QStringLiteral("+"));
     goToTask(qMin(closedAt, 4));
     if (closedAt > 4)
-        answer(Answers.at(3));
+        answer(Form3, Answers.at(3));
     else
-        typeText(control<TEdit>("Edit1"), QStringLiteral("снег"));
+        typeText(control<TEdit>(Form3, "Edit1"), QStringLiteral("снег"));
     Form3->close();
 
     // The real opening, through the modal loop.
@@ -229,12 +213,12 @@ void TestTextExercise::everyOpeningRestartsAtTaskOne()
 
 void TestTextExercise::enterAndEscapeDoNothing()
 {
-    auto *edit = control<TEdit>("Edit1");
+    auto *edit = control<TEdit>(Form3, "Edit1");
     edit->setFocus();
     typeText(edit, Answers.at(0));
     QTest::keyClick(edit, Qt::Key_Return);
     QTest::keyClick(edit, Qt::Key_Escape);
-    QCOMPARE(control<TLabel>("Label5")->caption(), QString());
+    QCOMPARE(control<TLabel>(Form3, "Label5")->caption(), QString());
     QVERIFY(Form3->isVisible());
 }
 
