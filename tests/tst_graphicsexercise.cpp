@@ -1,6 +1,7 @@
 #include "application.h"
 #include "button.h"
 #include "forms.h"
+#include "graphicsgrid.h"
 #include "image.h"
 #include "label.h"
 #include "memo.h"
@@ -51,41 +52,9 @@ QByteArray fileOf(const QStringList &rows)
     return rows.join(u'\n').toLatin1() + '\n';
 }
 
-TShape *cell(int row, int column)
-{
-    return Form5->findChild<TShape *>(QStringLiteral("Shape%1").arg((row - 1) * 8 + column));
-}
-
 TMemo *memo()
 {
     return control<TMemo>(Form5, "Memo1");
-}
-
-// A press where the pupil's mouse would land: through the window, on whatever lies on top.
-void pressCell(int row, int column, Qt::MouseButton button = Qt::LeftButton,
-               const QPoint &inCell = QPoint(15, 15))
-{
-    QTest::mouseClick(Form5->windowHandle(), button, {},
-                      cell(row, column)->geometry().topLeft() + inCell);
-}
-
-void paint(const QStringList &rows)
-{
-    for (int row = 1; row <= 8; ++row) {
-        for (int column = 1; column <= 8; ++column) {
-            if (rows.at(row - 1).at(column - 1) == u'1')
-                pressCell(row, column);
-        }
-    }
-}
-
-bool allCellsWhite()
-{
-    for (int number = 1; number <= 64; ++number) {
-        if (Form5->Shape(number)->brushColor() != White)
-            return false;
-    }
-    return true;
 }
 
 // Whether every cell shows, and b holds, the colour its digit gives.
@@ -104,22 +73,6 @@ bool gridShows(const QStringList &rows)
 }
 
 const QStringList AllWhite(8, QStringLiteral("00000000"));
-
-QStringList rowsOfA()
-{
-    return QStringList(unit5::a.begin(), unit5::a.end());
-}
-
-void typeIntoMemo(const QString &text)
-{
-    memo()->setFocus();
-    for (const QChar character : text) {
-        if (character == u'\n')
-            QTest::keyClick(memo(), Qt::Key_Return);
-        else
-            QTest::keyClicks(memo(), QString(character));
-    }
-}
 
 void check()
 {

@@ -9,6 +9,7 @@
 #include "button.h"
 #include "edit.h"
 #include "forms.h"
+#include "graphicsgrid.h"
 #include "image.h"
 #include "label.h"
 #include "memo.h"
@@ -173,46 +174,6 @@ QByteArray rowsText(const QStringList &rows, const char *lineEnd)
     return text;
 }
 
-// Where a pupil's mouse lands on a cell: through the window, on whatever lies on top.
-void pressCell(int row, int column)
-{
-    const QPoint cellCentre = Form5->Shape((row - 1) * 8 + column)->geometry().center();
-    QTest::mouseClick(Form5->windowHandle(), Qt::LeftButton, {}, cellCentre);
-}
-
-void paint(const QStringList &rows)
-{
-    for (int row = 1; row <= 8; ++row) {
-        for (int column = 1; column <= 8; ++column) {
-            if (rows.at(row - 1).at(column - 1) == u'1')
-                pressCell(row, column);
-        }
-    }
-}
-
-bool allCellsWhite()
-{
-    for (int number = 1; number <= 64; ++number) {
-        if (Form5->Shape(number)->brushColor() != QColor(Qt::white))
-            return false;
-    }
-    return true;
-}
-
-QStringList rowsOfA()
-{
-    return QStringList(unit5::a.begin(), unit5::a.end());
-}
-
-void typeIntoMemo(const QStringList &rows)
-{
-    Form5->Memo1->setFocus();
-    for (const QString &row : rows) {
-        QTest::keyClicks(Form5->Memo1, row);
-        QTest::keyClick(Form5->Memo1, Qt::Key_Return);
-    }
-}
-
 void click(QWidget *form, const char *button)
 {
     QTest::mouseClick(control<TButton>(form, button), Qt::LeftButton);
@@ -290,7 +251,7 @@ PictureStep pictureStep(const QString &fileName)
                     paint(SecondRows);
                     click(Form5, "Button1");
                     click(Form5, "Button2");
-                    typeIntoMemo(Task3Rows);
+                    typeIntoMemo(Task3Rows.join(u'\n') + u'\n');
                     click(Form5, "Button1");
                 },
                 [] { click(Form5, "Button2"); },
