@@ -1,6 +1,6 @@
 #include "lettercodes.h"
+#include "windows1251.h"
 
-#include <QStringEncoder>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -21,7 +21,8 @@ private slots:
 
 void TestLetterCodes::initTestCase()
 {
-    QVERIFY(QStringEncoder("windows-1251").isValid());
+    // The oracle itself: the first and the last letter of the table.
+    QCOMPARE(toWindows1251(u"Ая"_s), QByteArray("\xc0\xff"));
 }
 
 void TestLetterCodes::lettersInTableOrder()
@@ -45,8 +46,7 @@ void TestLetterCodes::codeIsWindows1251Byte()
     QFETCH(QChar, letter);
     QFETCH(QString, code);
 
-    QStringEncoder toWindows1251("windows-1251");
-    const QByteArray bytes = toWindows1251.encode(QString(letter));
+    const QByteArray bytes = toWindows1251(QString(letter));
     QCOMPARE(bytes.size(), 1);
     const auto byte = static_cast<unsigned char>(bytes.front());
     QCOMPARE(code, QString::number(byte, 2).rightJustified(8, u'0'));
