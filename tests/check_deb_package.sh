@@ -42,7 +42,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Maintainer) =~ ^.+\ \<.+@.+\>$ ]] || fail "Maintainer '$(field Maintainer)' is no name with an address"
 [[ -n $(field Description) ]] || fail "no Description"
 depends=$(field Depends)
-for dependency in "${qt_libraries[@]}" fonts-liberation; do
+for dependency in "${qt_libraries[@]}" fonts-liberation qt6-translations-l10n; do
     [[ ", $depends," =~ ,\ $dependency[\ ,] ]] || fail "Depends lacks $dependency: $depends"
 done
 

@@ -17,7 +17,9 @@
 #include <QDirIterator>
 #include <QImageWriter>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProxyStyle>
 #include <QRegularExpression>
 #include <QTimer>
@@ -151,6 +153,7 @@ private slots:
 
     void shapeTakesEveryPress();
     void memoLinesByIndex();
+    void qtOwnWordsAreRussian();
     void menuThatDoesNotFitShowsOverflowButtonWithItsPicture();
 
 private:
@@ -589,6 +592,24 @@ void TestToolkit::memoLinesByIndex()
     QTest::keyClicks(&memo, QStringLiteral("0000"));
     QCOMPARE(memo.lines(),
              QStringList({QStringLiteral("0101"), QStringLiteral("1111"), QStringLiteral("0000")}));
+}
+
+// The words Qt itself shows: the error box's buttons and an answer field's context menu.
+void TestToolkit::qtOwnWordsAreRussian()
+{
+    QMessageBox box(QMessageBox::Critical, QString(), QString(),
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Отмена"));
+
+    const std::unique_ptr<QMenu> menu(form->Edit1->createStandardContextMenu());
+    QStringList entries;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            entries << action->text().section(u'\t', 0, 0);
+    }
+    QCOMPARE(entries, (QStringList{"&Отменить действие", "&Повторить действие", "&Вырезать",
+                                   "&Копировать", "В&ставить", "Удалить", "Выделить всё"}));
 }
 
 // The overflow button's picture is loaded when the button is drawn; it is the style's own.

@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "form.h"
+#include "qttranslation.h"
 #include "style.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ TApplication::TApplication()
     Application = this;
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new TStyle);
+    installQtTranslation(this);
 }
 
 TApplication::~TApplication()
