@@ -18,6 +18,7 @@
 #include <QImageWriter>
 #include <QMainWindow>
 #include <QMenu>
+#include <QProcess>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProxyStyle>
@@ -154,6 +155,8 @@ private slots:
     void shapeTakesEveryPress();
     void memoLinesByIndex();
     void qtOwnWordsAreRussian();
+    void silencedProgramPrintsNothing_data();
+    void silencedProgramPrintsNothing();
     void menuThatDoesNotFitShowsOverflowButtonWithItsPicture();
 
 private:
@@ -610,6 +613,36 @@ void TestToolkit::qtOwnWordsAreRussian()
     }
     QCOMPARE(entries, (QStringList{"&Отменить действие", "&Повторить действие", "&Вырезать",
                                    "&Копировать", "В&ставить", "Удалить", "Выделить всё"}));
+}
+
+void TestToolkit::silencedProgramPrintsNothing_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("prints");
+    QTest::newRow("as Qt and libpng leave it") << QString() << true;
+    QTest::newRow("silenced") << QStringLiteral("silenced") << false;
+}
+
+// A damaged picture makes libpng complain straight on the standard error stream, past Qt.
+void TestToolkit::silencedProgramPrintsNothing()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, prints);
+    TemporaryWorkingDirectory directory;
+    const QByteArray png = validPng();
+    directory.writeFile(QStringLiteral("damaged.png"), png.left(png.size() / 2));
+
+    QProcess program;
+    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quietprogram"),
+                  {mode});
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    const QByteArray printed = program.readAllStandardError();
+    if (prints)
+        QVERIFY2(printed.contains("a warning of Qt's"), printed.constData());
+    else
+        QVERIFY2(printed.isEmpty(), printed.constData());
 }
 
 // The overflow button's picture is loaded when the button is drawn; it is the style's own.
