@@ -69,9 +69,3 @@ void TForm2::CreateControls()
     Memo1->document()->setDocumentMargin(0);
     Memo1->setPlainText(Note.join(QLatin1Char('\n')));
 }
-
-void TForm2::FormActivate()
-{
-    // The note is the only control that takes the keyboard focus; it has it at every opening.
-    Memo1->setFocus();
-}

@@ -22,7 +22,6 @@ public:
 
 protected:
     void CreateControls() override;
-    void FormActivate() override;
 };
 
 extern TForm2 *Form2;

@@ -146,6 +146,6 @@ void ExerciseForm::StartAnswering()
 {
     Label5->setCaption(QString());
     if (Edit1)
-        Edit1->clear();
+        Edit1->reset();
     EnableAnswering();
 }

@@ -6,3 +6,9 @@ TEdit::TEdit(QWidget *parent, const char *name, const QRect &geometry) : QLineEd
 {
     placeControl(this, name, geometry);
 }
+
+void TEdit::reset()
+{
+    // Unlike clear(), which can be undone, setting the text drops the undo history.
+    setText(QString());
+}

@@ -7,4 +7,7 @@ class TEdit : public QLineEdit
 {
 public:
     TEdit(QWidget *parent, const char *name, const QRect &geometry);
+
+    // Empties the field and forgets what it held: Undo cannot bring back an earlier answer.
+    void reset();
 };

@@ -20,7 +20,7 @@ Qt::WindowFlags frameFor(TForm::BorderStyle border)
 } // namespace
 
 TForm::TForm(const QString &caption, const QRect &clientArea, BorderStyle border)
-    : QWidget(nullptr, frameFor(border))
+    : QWidget(nullptr, frameFor(border)), designedArea(clientArea)
 {
     applyWindowDesign(this, caption, clientArea);
     if (border == BorderStyle::ToolWindow)
@@ -39,12 +39,31 @@ void TForm::EnsureControls()
 bool TForm::Open()
 {
     EnsureControls();
+    // Wherever the pupil dragged the window last time, it opens where it was designed to.
+    setGeometry(designedArea);
     show();
     raise();
     activateWindow();
     // FormActivate is called here and nowhere else: Qt's own show and activation events
     // also come on restore from minimise and on every switch back to the window.
-    return runGuarded([this] { FormActivate(); }, [this] { hide(); });
+    if (!runGuarded([this] { FormActivate(); }, [this] { hide(); }))
+        return false;
+    focusFirstControl();
+    return true;
+}
+
+void TForm::focusFirstControl()
+{
+    // Not the control that had the focus when the window was closed last time: an opening
+    // starts anew, after FormActivate has enabled what the first task needs.
+    for (QWidget *widget = nextInFocusChain(); widget != this;
+         widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+            widget->isVisibleTo(this)) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 int TForm::ShowModal()

@@ -5,9 +5,10 @@
 
 class QEventLoop;
 
-// A secondary window opened with ShowModal. Its activation handler runs exactly once per
-// opening, after the window is shown and before any input; closing the window only hides
-// it, and it keeps everything its controls show.
+// A secondary window opened with ShowModal. Every opening shows it at its designed place and
+// gives the keyboard focus to the first control of its tab order. Its activation handler
+// runs exactly once per opening, after the window is shown and before any input; closing the
+// window only hides it, and it keeps everything its controls show.
 class TForm : public QWidget
 {
 public:
@@ -40,6 +41,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void focusFirstControl();
+
+    const QRect designedArea;
     QEventLoop *modalLoop = nullptr;
     bool controlsMade = false;
 };
