@@ -236,7 +236,8 @@ void TestGraphicsExercise::windowAsDesigned()
     QCOMPARE(control<TButton>(Form5, "Button2")->geometry(), QRect(392, 452, 75, 25));
     QCOMPARE(memo()->geometry(), QRect(72, 164, 240, 212));
     QCOMPARE(control<TImage>(Form5, "Image1")->geometry(), QRect(360, 160, 232, 231));
-    QCOMPARE(tabOrder(Form5), QStringList({"Button1", "Button2", "Memo1"}));
+    // The grid is one stop, at the cell the keyboard focus last had in it.
+    QCOMPARE(tabOrder(Form5), QStringList({"Button1", "Button2", "Memo1", "Shape1"}));
     // The cells are the only controls named after their kind "Shape".
     QCOMPARE(Form5->findChildren<QWidget *>(QRegularExpression(QStringLiteral("^Shape"))).size(),
              64);

@@ -3,7 +3,18 @@
 #include "colors.h"
 #include "control.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+
+namespace
+{
+
+// The focus frame: a ring in the highlight colour, a white line inside it that sets it off
+// from a black fill, and the fill still showing in the middle.
+constexpr int FrameInset = 2;
+constexpr int FrameWidth = 3;
+
+} // namespace
 
 TShape::TShape(QWidget *parent, const char *name, const QRect &geometry)
     : QWidget(parent), fill(clWhite)
@@ -17,21 +28,44 @@ void TShape::setBrushColor(const QColor &color)
     update();
 }
 
+void TShape::press()
+{
+    if (onMouseDown)
+        onMouseDown();
+}
+
 void TShape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(clBlack);
     painter.setBrush(fill);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (!hasFocus())
+        return;
+    const QRect frame = rect().adjusted(FrameInset, FrameInset, -FrameInset, -FrameInset);
+    painter.fillRect(frame, palette().color(QPalette::Highlight));
+    const QRect line = frame.adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth);
+    painter.fillRect(line, clWhite);
+    painter.fillRect(line.adjusted(1, 1, -1, -1), fill);
 }
 
 void TShape::mousePressEvent(QMouseEvent *)
 {
-    if (onMouseDown)
-        onMouseDown();
+    press();
 }
 
 void TShape::mouseDoubleClickEvent(QMouseEvent *event)
 {
     mousePressEvent(event);
+}
+
+void TShape::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Space) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // A held key presses once, as a held mouse button does.
+    if (!event->isAutoRepeat())
+        press();
 }
