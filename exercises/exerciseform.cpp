@@ -32,6 +32,7 @@ ExerciseForm::ExerciseForm(const QString &caption, const QRect &clientArea, int 
                            ExerciseRules rules)
     : TForm(caption, clientArea), z(counter), rules(std::move(rules))
 {
+    setAccessibleDescription(this->rules.kind);
 }
 
 TLabel *ExerciseForm::newTitle(const QPoint &topLeft, const QString &caption)

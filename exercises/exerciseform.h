@@ -19,6 +19,9 @@ struct ExerciseTask {
 
 // What differs between the exercises in the shared protocol.
 struct ExerciseRules {
+    // The kind of coding, the window's description for screen readers: the caption is the
+    // same in all four windows.
+    QString kind;
     QList<ExerciseTask> tasks;
     QString finalMessage;
     // The main window's label that shows "+" once the last task is solved.

@@ -119,7 +119,7 @@ template <int Number> void TForm5::ShapeMouseDown()
 
 TForm5::TForm5()
     : ExerciseForm(QStringLiteral("Двоичное кодирование"), QRect(252, 104, 684, 485), unit5::z,
-                   {Tasks, AllSolved, &TForm1::Label6, true})
+                   {QStringLiteral("Кодирование графики"), Tasks, AllSolved, &TForm1::Label6, true})
 {
 }
 

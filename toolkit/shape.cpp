@@ -1,8 +1,10 @@
 #include "shape.h"
 
+#include "accessibility.h"
 #include "colors.h"
 #include "control.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -19,13 +21,26 @@ constexpr int FrameWidth = 3;
 TShape::TShape(QWidget *parent, const char *name, const QRect &geometry)
     : QWidget(parent), fill(clWhite)
 {
+    useToolkitAccessibility();
     placeControl(this, name, geometry);
+}
+
+bool TShape::isPainted() const
+{
+    return fill != clWhite;
 }
 
 void TShape::setBrushColor(const QColor &color)
 {
+    const bool wasPainted = isPainted();
     fill = color;
     update();
+    if (isPainted() == wasPainted)
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TShape::press()

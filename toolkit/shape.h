@@ -15,6 +15,8 @@ public:
 
     void setBrushColor(const QColor &color);
     QColor brushColor() const { return fill; }
+    // Filled with any colour but the default white; screen readers hear it as checked.
+    bool isPainted() const;
 
     template <class Form> void setOnMouseDown(Form *form, void (Form::*handler)())
     {
