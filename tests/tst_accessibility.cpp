@@ -360,7 +360,9 @@ void AccessibilityTest::treeAsAScreenReaderSeesIt_data()
     row("text", "Image1", Form3, A::Graphic, "Таблица двоичных кодов русских букв");
     row("text", "Edit1", Form3, A::EditableText, "Ответ", {}, {"focusable", "editable"}, {focus});
     row("text", "Button1", Form3, A::PushButton, "Проверить", {}, focusable, button);
+    // The feedback line is read as shown; its hidden notification speaks each verdict.
     row("text", "Label5", Form3, A::StaticText, "", {}, readOnly);
+    row("text", "announcer", Form3, A::Notification, "");
     row("numbers", "window", Form4, A::Dialog, exerciseCaption, "Кодирование чисел");
     row("numbers", "Image1", Form4, A::Graphic, Calculator);
     row("graphics", "window", Form5, A::Dialog, exerciseCaption, "Кодирование графики");

@@ -1,5 +1,6 @@
 #include "accessibility.h"
 
+#include "announcer.h"
 #include "form.h"
 #include "image.h"
 #include "shape.h"
@@ -66,6 +67,23 @@ private:
     TShape *shape() const { return static_cast<TShape *>(widget()); }
 };
 
+// Named by the message it announced last.
+class AnnouncerAccessible : public QAccessibleWidget
+{
+public:
+    explicit AnnouncerAccessible(TAnnouncer *announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<TAnnouncer *>(widget())->message();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
 QAccessibleInterface *toolkitAccessible(const QString &, QObject *object)
 {
     if (auto *form = dynamic_cast<TForm *>(object))
@@ -74,6 +92,8 @@ QAccessibleInterface *toolkitAccessible(const QString &, QObject *object)
         return new ImageAccessible(image);
     if (auto *shape = dynamic_cast<TShape *>(object))
         return new ShapeAccessible(shape);
+    if (auto *announcer = dynamic_cast<TAnnouncer *>(object))
+        return new AnnouncerAccessible(announcer);
     return nullptr;
 }
 

@@ -2,6 +2,6 @@
 
 // Tells screen readers what the toolkit's own controls are: a secondary window is a dialog,
 // an image box an image described by its name, a shape a cell that is checked once painted
-// and pressed by the action "Press". Every such control calls this when it is made; the
-// first call installs the interfaces.
+// and pressed by the action "Press", an announcer a notification. Every such control calls
+// this when it is made; the first call installs the interfaces.
 void useToolkitAccessibility();
