@@ -447,6 +447,8 @@ void TestGraphicsExercise::pictureLiesOverTheGrid()
     pressCell(8, 1);
     QCOMPARE(cellStates(), before);
     QVERIFY(allCellsWhite());
+    // Nor does the keyboard reach the cells under it.
+    QCOMPARE(tabOrder(Form5), QStringList({"Button1", "Button2", "Memo1"}));
 }
 
 void TestGraphicsExercise::wrongTypedRows_data()
@@ -536,9 +538,10 @@ void TestGraphicsExercise::everyOpeningRestartsAtTaskOne()
         QVERIFY(memo()->isReadOnly());
         QCOMPARE(memo()->toPlainText(), SecondRows.join(u'\n'));
         QCOMPARE(rowsOfA(), SecondRows);
-        // The cells are clickable again.
+        // The cells are clickable again, and the grid a stop in the tab order.
         pressCell(2, 2);
         QCOMPARE(unit5::b[1][1], 1);
+        QCOMPARE(tabOrder(Form5).size(), 4);
     });
     QCOMPARE(Form1->Label6->caption(), QStringLiteral("+"));
 }
