@@ -101,7 +101,11 @@ class EventRecorderPlugin : public QAccessibleBridgePlugin
     Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "eventrecorder.json")
 
 public:
-    QAccessibleBridge *create(const QString &) override { return new EventRecorder; }
+    // Qt keeps the bridge to the end and never deletes it.
+    QAccessibleBridge *create(const QString &) override { return &recorder; }
+
+private:
+    EventRecorder recorder;
 };
 
 Q_IMPORT_PLUGIN(EventRecorderPlugin)
