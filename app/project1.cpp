@@ -12,6 +12,8 @@ int main(int argc, char *argv[])
 #endif
     QApplication qtApplication(argc, argv);
     QApplication::setWindowIcon(programIcon());
+    // Ties the windows to the menu entry of that name, whose icon desktops then show for them.
+    QGuiApplication::setDesktopFileName(QStringLiteral(BITOVICHOK_APP_ID));
     TApplication application;
     CreateForms(application);
     return application.Run();

@@ -5,6 +5,7 @@
 #include "edit.h"
 #include "fonts.h"
 #include "label.h"
+#include "livelabel.h"
 #include "unit1.h"
 
 const QString ExerciseForm::WrongAnswer = QStringLiteral("Неверно! Попробуй еще");
@@ -32,6 +33,7 @@ ExerciseForm::ExerciseForm(const QString &caption, const QRect &clientArea, int 
                            ExerciseRules rules)
     : TForm(caption, clientArea), z(counter), rules(std::move(rules))
 {
+    setAccessibleDescription(this->rules.kind);
 }
 
 TLabel *ExerciseForm::newTitle(const QPoint &topLeft, const QString &caption)
@@ -48,9 +50,9 @@ TLabel *ExerciseForm::newHeading(const QPoint &topLeft)
     return heading;
 }
 
-TLabel *ExerciseForm::newFeedbackLine(const QRect &box)
+TLiveLabel *ExerciseForm::newFeedbackLine(const QRect &box)
 {
-    auto *feedback = new TLabel(this, "Label5", box);
+    auto *feedback = new TLiveLabel(this, "Label5", box);
     feedback->setLabelFont(arialFont(16, FontStyle::Bold));
     return feedback;
 }

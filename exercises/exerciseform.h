@@ -9,6 +9,7 @@ class TButton;
 class TEdit;
 class TForm1;
 class TLabel;
+class TLiveLabel;
 
 // One task of an exercise: the text the pupil reads and, where the answer is typed into the
 // answer field, the exact text that is right.
@@ -19,6 +20,9 @@ struct ExerciseTask {
 
 // What differs between the exercises in the shared protocol.
 struct ExerciseRules {
+    // The kind of coding, the window's description for screen readers: the caption is the
+    // same in all four windows.
+    QString kind;
     QList<ExerciseTask> tasks;
     QString finalMessage;
     // The main window's label that shows "+" once the last task is solved.
@@ -62,7 +66,7 @@ protected:
     // Check and Next.
     TLabel *newTitle(const QPoint &topLeft, const QString &caption);
     TLabel *newHeading(const QPoint &topLeft);
-    TLabel *newFeedbackLine(const QRect &box);
+    TLiveLabel *newFeedbackLine(const QRect &box);
     TButton *newCheckButton(const QRect &geometry);
     TButton *newNextButton(const QRect &geometry);
     // The answer field, named for screen readers.
@@ -77,7 +81,8 @@ protected:
     int &z;
     TLabel *Label3 = nullptr;
     TLabel *Label4 = nullptr;
-    TLabel *Label5 = nullptr;
+    // Screen readers speak each verdict it shows.
+    TLiveLabel *Label5 = nullptr;
     TEdit *Edit1 = nullptr;
     TButton *Button1 = nullptr;
     TButton *Button2 = nullptr;

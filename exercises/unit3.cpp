@@ -33,7 +33,7 @@ const QString CodeTableDescription = QStringLiteral("Таблица двоичн
 
 TForm3::TForm3()
     : ExerciseForm(QStringLiteral("Двоичное кодирование"), QRect(328, 118, 694, 498), unit3::z,
-                   {Tasks, AllSolved, &TForm1::Label4})
+                   {QStringLiteral("Кодирование текста"), Tasks, AllSolved, &TForm1::Label4})
 {
 }
 

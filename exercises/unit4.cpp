@@ -51,7 +51,7 @@ constexpr int FirstReverseTask = 3;
 
 TForm4::TForm4()
     : ExerciseForm(QStringLiteral("Двоичное кодирование"), QRect(311, 54, 713, 573), unit4::z,
-                   {Tasks, AllSolved, &TForm1::Label5})
+                   {QStringLiteral("Кодирование чисел"), Tasks, AllSolved, &TForm1::Label5})
 {
 }
 

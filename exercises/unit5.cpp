@@ -2,6 +2,7 @@
 
 #include "button.h"
 #include "colors.h"
+#include "gridkeyboard.h"
 #include "image.h"
 #include "label.h"
 #include "memo.h"
@@ -118,7 +119,7 @@ template <int Number> void TForm5::ShapeMouseDown()
 
 TForm5::TForm5()
     : ExerciseForm(QStringLiteral("Двоичное кодирование"), QRect(252, 104, 684, 485), unit5::z,
-                   {Tasks, AllSolved, &TForm1::Label6, true})
+                   {QStringLiteral("Кодирование графики"), Tasks, AllSolved, &TForm1::Label6, true})
 {
 }
 
@@ -138,6 +139,7 @@ void TForm5::CreateControls()
     Memo1->setReadOnly(true);
     Memo1->setAccessibleName(CodeRowsName);
     cells = newCells(this, std::make_index_sequence<CellCount>());
+    gridKeyboard = new GridKeyboard(this, QList<TShape *>(cells.begin(), cells.end()), GridSize);
     // Created after the cells, so that when shown it lies over them and takes the presses in
     // its area.
     Image1 = new TImage(this, "Image1", QRect(360, 160, 232, 231), TImage::Fit::Stretch);
@@ -149,7 +151,7 @@ void TForm5::CreateControls()
 
 void TForm5::PrepareTasks()
 {
-    Image1->hide();
+    coverGrid(false);
     Memo1->setReadOnly(true);
     oth();
     Memo1->clear();
@@ -185,7 +187,7 @@ void TForm5::StepToTask2()
 void TForm5::StepToTask3()
 {
     oth();
-    Image1->show();
+    coverGrid(true);
     Image1->LoadFromFile(Task3Picture);
     Memo1->clear();
     Memo1->setReadOnly(false);
@@ -237,6 +239,12 @@ void TForm5::countRightCells()
                 ++k;
         }
     }
+}
+
+void TForm5::coverGrid(bool covered)
+{
+    Image1->setVisible(covered);
+    gridKeyboard->setReachable(!covered);
 }
 
 void TForm5::clearGrid()

@@ -8,6 +8,7 @@
 
 #include <array>
 
+class GridKeyboard;
 class TImage;
 class TMemo;
 class TShape;
@@ -69,6 +70,9 @@ private:
     void StepToTask3();
     void StepToTask4();
 
+    // Shows or hides the picture over the grid; the keyboard reaches the cells only while
+    // the mouse does.
+    void coverGrid(bool covered);
     // Every b[i][j] becomes 0.
     void clearGrid();
     // Reads the code rows of the file into a and shows them in the memo.
@@ -80,6 +84,7 @@ private:
     void countRightRows(const QStringList &expectedRows);
 
     std::array<TShape *, unit5::CellCount> cells{};
+    GridKeyboard *gridKeyboard = nullptr;
 };
 
 extern TForm5 *Form5;

@@ -59,7 +59,7 @@ const QString FinalMessage = QStringLiteral("Правильно! Ты выпол
 
 TForm6::TForm6()
     : ExerciseForm(QStringLiteral("Двоичное кодирование"), QRect(285, 104, 665, 504), unit6::z,
-                   {Tasks, FinalMessage, &TForm1::Label7})
+                   {QStringLiteral("Кодирование звука"), Tasks, FinalMessage, &TForm1::Label7})
 {
 }
 

@@ -74,6 +74,8 @@ folder=$(key Path)
 [[ $program == /* && -x $root$program && -f $root$program ]] ||
     fail "Exec '$(key Exec)' is not the packaged program"
 [[ $folder == /* && -d $root$folder ]] || fail "Path '$folder' is not a packaged folder"
+[[ $(key StartupWMClass) == "$(basename "$program")" ]] ||
+    fail "StartupWMClass '$(key StartupWMClass)' is not the window class of the program"
 for file in "${data_files[@]}"; do
     cmp -s "$data/$file" "$root$folder/$file" ||
         fail "the data folder $folder lacks $file or holds another one"

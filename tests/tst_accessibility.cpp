@@ -75,6 +75,37 @@ void pressCell(TShape *cell)
     QTest::mouseClick(cell, Qt::LeftButton);
 }
 
+// The states a screen reader is told of, by name, among those the controls here can have.
+QStringList stateNames(const QAccessible::State &state)
+{
+    QStringList names;
+    const auto add = [&names](bool set, const char *name) {
+        if (set)
+            names << QString::fromLatin1(name);
+    };
+    add(state.focusable, "focusable");
+    add(state.disabled, "disabled");
+    add(state.checkable, "checkable");
+    add(state.checked, "checked");
+    add(state.editable, "editable");
+    add(state.readOnly, "readOnly");
+    add(state.multiLine, "multiLine");
+    return names;
+}
+
+QStringList actionNames(QAccessibleInterface *accessible)
+{
+    QAccessibleActionInterface *actions = accessible->actionInterface();
+    return actions ? actions->actionNames() : QStringList();
+}
+
+// The window itself where the name is empty, otherwise its control of that name.
+QAccessibleInterface *accessibleOf(QWidget *window, const QString &name)
+{
+    QWidget *widget = name.isEmpty() ? window : window->findChild<QWidget *>(name);
+    return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject
@@ -94,6 +125,12 @@ private slots:
     void calculatorPictureNamedForTheConversionShown();
     void wavePictureNamedForWhatItShows();
     void pictureThatCannotBeReadKeepsItsName();
+    void treeAsAScreenReaderSeesIt_data();
+    void treeAsAScreenReaderSeesIt();
+    void noControlIsAFiller();
+    void cellPressedThroughItsAction_data();
+    void cellPressedThroughItsAction();
+    void buttonPressedThroughItsAction();
 
 private:
     std::unique_ptr<TApplication> application;
@@ -280,6 +317,153 @@ void AccessibilityTest::pictureThatCannotBeReadKeepsItsName()
     workingDirectory->copyDataFile(QStringLiteral("16.png"));
     QCOMPARE(errorBoxes.messages.size(), 1);
     QCOMPARE(accessibleName(image), Wave);
+}
+
+void AccessibilityTest::treeAsAScreenReaderSeesIt_data()
+{
+    QTest::addColumn<QWidget *>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QStringList>("states");
+    QTest::addColumn<QStringList>("actions");
+
+    const QString press = QAccessibleActionInterface::pressAction();
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    const QString focus = QAccessibleActionInterface::setFocusAction();
+    const QString exerciseCaption = QStringLiteral("Двоичное кодирование");
+    const QStringList focusable{"focusable"};
+    const QStringList readOnly{"readOnly"};
+    const QStringList button{press, focus};
+    const auto row = [](const char *window, const char *control, QWidget *form,
+                        QAccessible::Role role, const QString &name,
+                        const QString &description = {}, const QStringList &states = {},
+                        const QStringList &actions = {}) {
+        QTest::addRow("%s %s", window, control) << form << QString::fromLatin1(control) << role
+                                                << name << description << states << actions;
+    };
+    using A = QAccessible;
+    row("main", "window", Form1, A::Window, "Битовичок");
+    row("main", "MainMenu1", Form1, A::MenuBar, "Главное меню");
+    row("main", "Image1", Form1, A::Graphic,
+        "Иллюстрация: рисунок из клеток, буквы, число и лампочки, записанные кодами из 0 и 1");
+    row("main", "Label3", Form1, A::StaticText, "Выберите задание", {}, readOnly);
+    row("main", "Button3", Form1, A::PushButton, "Кодирование графики", {}, focusable, button);
+    row("main", "Label6", Form1, A::StaticText, "", "Отметка выполнения: Кодирование графики",
+        readOnly);
+    row("about", "window", Form2, A::Dialog, "О программе");
+    row("about", "Image1", Form2, A::Graphic, "Рисунок: двоичные цифры на синем фоне");
+    row("about", "Memo1", Form2, A::EditableText, "Назначение программы", {},
+        {"focusable", "editable", "multiLine"}, {focus});
+    row("text", "window", Form3, A::Dialog, exerciseCaption, "Кодирование текста");
+    row("text", "Image1", Form3, A::Graphic, "Таблица двоичных кодов русских букв");
+    row("text", "Edit1", Form3, A::EditableText, "Ответ", {}, {"focusable", "editable"}, {focus});
+    row("text", "Button1", Form3, A::PushButton, "Проверить", {}, focusable, button);
+    // The feedback line is read as shown; its hidden notification speaks each verdict.
+    row("text", "Label5", Form3, A::StaticText, "", {}, readOnly);
+    row("text", "announcer", Form3, A::Notification, "");
+    row("numbers", "window", Form4, A::Dialog, exerciseCaption, "Кодирование чисел");
+    row("numbers", "Image1", Form4, A::Graphic, Calculator);
+    row("graphics", "window", Form5, A::Dialog, exerciseCaption, "Кодирование графики");
+    row("graphics", "Memo1", Form5, A::EditableText, "Коды строк рисунка", {},
+        {"focusable", "readOnly", "multiLine"}, {focus});
+    // The memo's inner area is part of the memo, no stop of its own.
+    row("graphics", "qt_scrollarea_viewport", Form5, A::Client, "");
+    // The grid's one stop in the tab order, and a cell that Tab does not reach.
+    row("graphics", "Shape1", Form5, A::CheckBox, "Строка 1, клетка 1", Blank,
+        {"focusable", "checkable"}, {press, toggle, focus});
+    row("graphics", "Shape64", Form5, A::CheckBox, "Строка 8, клетка 8", Blank, {"checkable"},
+        {press, toggle});
+    row("graphics", "Image1", Form5, A::Graphic,
+        "Черно-белый рисунок из 8 строк по 8 клеток, который надо зашифровать");
+    row("sound", "window", Form6, A::Dialog, exerciseCaption, "Кодирование звука");
+    row("sound", "Image1", Form6, A::Graphic, Wave);
+    row("sound", "Button3", Form6, A::PushButton, "Дискретизировать", {}, focusable, button);
+    row("sound", "Button1", Form6, A::PushButton, "Проверить", {}, {"focusable", "disabled"});
+}
+
+// Before any window is opened, as the program makes them.
+void AccessibilityTest::treeAsAScreenReaderSeesIt()
+{
+    QFETCH(QWidget *, window);
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(QStringList, states);
+    QFETCH(QStringList, actions);
+
+    QAccessibleInterface *accessible =
+        accessibleOf(window, control == u"window" ? QString() : control);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), role);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+    QCOMPARE(stateNames(accessible->state()), states);
+    QCOMPARE(actionNames(accessible), actions);
+    if (role == QAccessible::Graphic) {
+        QAccessibleImageInterface *image = accessible->imageInterface();
+        QVERIFY(image);
+        QCOMPARE(image->imageDescription(), name);
+    }
+}
+
+// A screen reader shows an unnamed "filler" for a control of no known kind.
+void AccessibilityTest::noControlIsAFiller()
+{
+    for (QWidget *window : windows()) {
+        QVERIFY(accessibleOf(window, {})->role() != QAccessible::Client);
+        for (QWidget *control : controlsOf(window)) {
+            const QString where = window->windowTitle() + u' ' + control->objectName();
+            QVERIFY2(accessibleOf(control, {})->role() != QAccessible::Client, qPrintable(where));
+        }
+    }
+}
+
+void AccessibilityTest::cellPressedThroughItsAction_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("press") << QAccessibleActionInterface::pressAction();
+    QTest::newRow("toggle") << QAccessibleActionInterface::toggleAction();
+}
+
+// As a mouse press on it: the cell of row 2, column 4 and its element of b, and nothing else.
+void AccessibilityTest::cellPressedThroughItsAction()
+{
+    QFETCH(QString, action);
+    QVERIFY(Form5->Open());
+    TShape *cell = Form5->Shape(12);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(cell);
+    accessible->actionInterface()->doAction(action);
+    QCOMPARE(cell->brushColor(), QColor(Qt::black));
+    QCOMPARE(unit5::b[1][3], 1);
+    QVERIFY(accessible->state().checked);
+    QCOMPARE(accessibleText(cell, QAccessible::Description), Painted);
+    int painted = 0;
+    for (int number = 1; number <= unit5::CellCount; ++number)
+        painted += Form5->Shape(number)->brushColor() == QColor(Qt::black);
+    QCOMPARE(painted, 1);
+
+    accessible->actionInterface()->doAction(action);
+    QCOMPARE(cell->brushColor(), QColor(Qt::white));
+    QCOMPARE(unit5::b[1][3], 0);
+    QVERIFY(!accessible->state().checked);
+}
+
+void AccessibilityTest::buttonPressedThroughItsAction()
+{
+    QVERIFY(Form3->Open());
+    typeText(control(Form3, "Edit1"), QStringLiteral("снег"));
+    QAccessible::queryAccessibleInterface(control(Form3, "Button1"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    // Qt presses a button through its action as a short animated click.
+    QTRY_COMPARE(control<TLabel>(Form3, "Label5")->caption(), Right);
+    QAccessible::queryAccessibleInterface(control(Form3, "Button2"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(unit3::z, 2);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -236,7 +236,8 @@ void TestGraphicsExercise::windowAsDesigned()
     QCOMPARE(control<TButton>(Form5, "Button2")->geometry(), QRect(392, 452, 75, 25));
     QCOMPARE(memo()->geometry(), QRect(72, 164, 240, 212));
     QCOMPARE(control<TImage>(Form5, "Image1")->geometry(), QRect(360, 160, 232, 231));
-    QCOMPARE(tabOrder(Form5), QStringList({"Button1", "Button2", "Memo1"}));
+    // The grid is one stop, at the cell the keyboard focus last had in it.
+    QCOMPARE(tabOrder(Form5), QStringList({"Button1", "Button2", "Memo1", "Shape1"}));
     // The cells are the only controls named after their kind "Shape".
     QCOMPARE(Form5->findChildren<QWidget *>(QRegularExpression(QStringLiteral("^Shape"))).size(),
              64);
@@ -446,6 +447,8 @@ void TestGraphicsExercise::pictureLiesOverTheGrid()
     pressCell(8, 1);
     QCOMPARE(cellStates(), before);
     QVERIFY(allCellsWhite());
+    // Nor does the keyboard reach the cells under it.
+    QCOMPARE(tabOrder(Form5), QStringList({"Button1", "Button2", "Memo1"}));
 }
 
 void TestGraphicsExercise::wrongTypedRows_data()
@@ -535,9 +538,10 @@ void TestGraphicsExercise::everyOpeningRestartsAtTaskOne()
         QVERIFY(memo()->isReadOnly());
         QCOMPARE(memo()->toPlainText(), SecondRows.join(u'\n'));
         QCOMPARE(rowsOfA(), SecondRows);
-        // The cells are clickable again.
+        // The cells are clickable again, and the grid a stop in the tab order.
         pressCell(2, 2);
         QCOMPARE(unit5::b[1][1], 1);
+        QCOMPARE(tabOrder(Form5).size(), 4);
     });
     QCOMPARE(Form1->Label6->caption(), QStringLiteral("+"));
 }

@@ -4,7 +4,8 @@
 
 #include <QPushButton>
 
-// A push button that is never a default button, so Enter in an edit presses nothing.
+// A push button that is never a default button, so Enter in an edit presses nothing. A button
+// that has the keyboard focus is pressed by Space and by Enter alike.
 class TButton : public QPushButton
 {
 public:
@@ -15,4 +16,7 @@ public:
     {
         connect(this, &QPushButton::clicked, form, guarded(form, handler));
     }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };

@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "accessibility.h"
 #include "application.h"
 #include "guard.h"
 #include "windowdesign.h"
@@ -22,6 +23,7 @@ Qt::WindowFlags frameFor(TForm::BorderStyle border)
 TForm::TForm(const QString &caption, const QRect &clientArea, BorderStyle border)
     : QWidget(nullptr, frameFor(border)), designedArea(clientArea)
 {
+    useToolkitAccessibility();
     applyWindowDesign(this, caption, clientArea);
     if (border == BorderStyle::ToolWindow)
         setFixedSize(clientArea.size());

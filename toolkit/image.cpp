@@ -1,5 +1,6 @@
 #include "image.h"
 
+#include "accessibility.h"
 #include "builtinpicture.h"
 #include "control.h"
 #include "pngfile.h"
@@ -11,6 +12,7 @@
 TImage::TImage(QWidget *parent, const char *name, const QRect &geometry, Fit fit)
     : QWidget(parent), fit(fit)
 {
+    useToolkitAccessibility();
     placeControl(this, name, geometry);
 }
 

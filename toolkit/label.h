@@ -13,7 +13,7 @@ public:
     // Fixed size, text centred and wrapped.
     TLabel(QWidget *parent, const char *name, const QRect &box, const QString &caption = {});
 
-    void setCaption(const QString &caption);
+    virtual void setCaption(const QString &caption);
     QString caption() const { return text(); }
 
     void setFontColor(const QColor &color);

@@ -6,7 +6,8 @@
 #include <QWidget>
 
 // A rectangle with a one-pixel black outline and a fill colour (white unless set). Every
-// mouse press on it, any button, raises its mouse-down handler; a double click is two.
+// mouse press on it, any button, raises its mouse-down handler; a double click is two. With
+// the keyboard focus it shows a focus frame inside its outline, and Space presses it too.
 class TShape : public QWidget
 {
 public:
@@ -14,16 +15,22 @@ public:
 
     void setBrushColor(const QColor &color);
     QColor brushColor() const { return fill; }
+    // Filled with any colour but the default white; screen readers hear it as checked.
+    bool isPainted() const;
 
     template <class Form> void setOnMouseDown(Form *form, void (Form::*handler)())
     {
         onMouseDown = guarded(form, handler);
     }
 
+    // What a mouse press does: raises the mouse-down handler.
+    void press();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QColor fill;

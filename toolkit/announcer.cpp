@@ -1,0 +1,27 @@
+#include "announcer.h"
+
+#include "accessibility.h"
+
+#include <QAccessible>
+
+TAnnouncer::TAnnouncer(QWidget *parent) : QWidget(parent)
+{
+    useToolkitAccessibility();
+    setObjectName(QStringLiteral("announcer"));
+    hide();
+}
+
+void TAnnouncer::announce(const QString &message)
+{
+    lastMessage = message;
+    // Qt's AT-SPI bridge passes this on as the notification's "showing" state change, which
+    // Orca reads out whatever has the focus.
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+#ifdef Q_OS_WIN
+    // Qt's UI Automation bridge ignores that event, but raises a UI Automation notification,
+    // which NVDA and Narrator read out, for a value change that carries a text.
+    QAccessibleValueChangeEvent valueChanged(this, message);
+    QAccessible::updateAccessibility(&valueChanged);
+#endif
+}

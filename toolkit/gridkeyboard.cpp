@@ -1,0 +1,59 @@
+#include "gridkeyboard.h"
+
+#include "shape.h"
+
+#include <QKeyEvent>
+
+GridKeyboard::GridKeyboard(QObject *parent, QList<TShape *> cells, int columns)
+    : QObject(parent), cells(std::move(cells)), columns(columns)
+{
+    for (TShape *cell : this->cells) {
+        cell->setFocusPolicy(Qt::NoFocus);
+        cell->installEventFilter(this);
+    }
+    setReachable(true);
+}
+
+void GridKeyboard::setReachable(bool reachable)
+{
+    cells.at(current)->setFocusPolicy(reachable ? Qt::TabFocus : Qt::NoFocus);
+}
+
+bool GridKeyboard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || watched != cells.at(current))
+        return false;
+    const int row = current / columns;
+    const int column = current % columns;
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Left:
+        moveTo(row, column - 1);
+        return true;
+    case Qt::Key_Right:
+        moveTo(row, column + 1);
+        return true;
+    case Qt::Key_Up:
+        moveTo(row - 1, column);
+        return true;
+    case Qt::Key_Down:
+        moveTo(row + 1, column);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void GridKeyboard::moveTo(int row, int column)
+{
+    const int rows = int(cells.size()) / columns;
+    // At an edge the focus stays where it is.
+    if (row < 0 || row >= rows || column < 0 || column >= columns)
+        return;
+    TShape *from = cells.at(current);
+    current = row * columns + column;
+    TShape *to = cells.at(current);
+    // The one cell that Tab reaches is the one that last had the focus.
+    to->setFocusPolicy(Qt::TabFocus);
+    to->setFocus(Qt::OtherFocusReason);
+    from->setFocusPolicy(Qt::NoFocus);
+}

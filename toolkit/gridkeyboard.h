@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class TShape;
+
+// Makes a grid of shapes one stop in its window's tab order, at the place of its first cell:
+// Tab comes to one cell, the arrow keys move the keyboard focus (and its frame) from cell to
+// cell, and Space presses the cell that has it. The mouse is left alone: a click neither
+// takes the focus nor moves it.
+class GridKeyboard : public QObject
+{
+public:
+    // The cells row by row from the top left, in rows of the given number of columns.
+    GridKeyboard(QObject *parent, QList<TShape *> cells, int columns);
+
+    // A grid that something covers is no stop at all.
+    void setReachable(bool reachable);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void moveTo(int row, int column);
+
+    const QList<TShape *> cells;
+    const int columns;
+    int current = 0;
+};
