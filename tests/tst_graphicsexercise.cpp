@@ -549,10 +549,9 @@ void TestGraphicsExercise::mainWindowButtonOpensTheExercise()
     Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
     bool sawExercise = false;
-    QTimer::singleShot(0, Form5, [&] {
+    whenOpened(Form5, [&] {
         sawExercise = QApplication::activeModalWidget() == Form5 && Form5->isVisible();
         expectAnswering(1);
-        Form5->close();
     });
     QTest::mouseClick(Form1->Button3, Qt::LeftButton);
     QVERIFY(sawExercise);

@@ -190,12 +190,9 @@ void TestNumberExercise::mainWindowButtonOpensIt()
     Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
     bool sawExercise = false;
-    QTimer::singleShot(0, Form4, [&] {
-        sawExercise = QApplication::activeModalWidget() == Form4 && unit4::z == 1;
-        Form4->close();
-    });
-    const QPoint centre = Form1->Button2->mapTo(Form1, Form1->Button2->rect().center());
-    QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, centre);
+    whenOpened(Form4,
+               [&] { sawExercise = QApplication::activeModalWidget() == Form4 && unit4::z == 1; });
+    QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, centreOf(Form1->Button2));
     QVERIFY(sawExercise);
     QVERIFY(!Form4->isVisible());
     Form1->hide();

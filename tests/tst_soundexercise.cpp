@@ -283,10 +283,8 @@ void TestSoundExercise::mainWindowButtonOpensIt()
     Form6->close();
     unit6::z = 2;
     bool sawExercise = false;
-    QTimer::singleShot(0, Form6, [&] {
-        sawExercise = QApplication::activeModalWidget() == Form6 && unit6::z == 1;
-        Form6->close();
-    });
+    whenOpened(Form6,
+               [&] { sawExercise = QApplication::activeModalWidget() == Form6 && unit6::z == 1; });
     Form1->Button4->click();
     QVERIFY(sawExercise);
     QVERIFY(!Form6->isVisible());
