@@ -250,12 +250,14 @@ void TestToolkit::failureDuringActivationHidesWindowFirst()
     ErrorBoxRecorder box(ErrorBoxAnswer::Ok,
                          [this, &visibleAtBox] { visibleAtBox = form->isVisible(); });
     form->failInActivation = true;
-    // Should the opening wrongly go on into its loop, this closes it.
-    QTimer::singleShot(1000, form, [this] { form->close(); });
-    QElapsedTimer clock;
-    clock.start();
+    // Runs only should the opening wrongly go on into its loop, and then closes it.
+    bool loopRan = false;
+    QTimer::singleShot(0, form, [this, &loopRan] {
+        loopRan = true;
+        form->close();
+    });
     form->ShowModal();
-    QVERIFY(clock.elapsed() < 1000);
+    QVERIFY(!loopRan);
     QVERIFY(!visibleAtBox);
     QVERIFY(!form->isVisible());
     QCOMPARE(box.messages, QStringList{QStringLiteral("сбой при открытии")});
