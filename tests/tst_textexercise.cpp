@@ -62,6 +62,8 @@ private slots:
     void cleanupTestCase();
 
     void windowAsDesigned();
+    void controlsAsDesigned_data();
+    void controlsAsDesigned();
     void pupilSolvesEveryTaskInTurn();
     void wrongAnswersKeepTheTask_data();
     void wrongAnswersKeepTheTask();
@@ -99,21 +101,46 @@ void TestTextExercise::windowAsDesigned()
 {
     QCOMPARE(Form3->windowTitle(), QStringLiteral("Двоичное кодирование"));
     QCOMPARE(Form3->geometry(), QRect(328, 118, 694, 498));
-    QCOMPARE(control<TLabel>(Form3, "Label1")->caption(),
-             QStringLiteral("Двоичное кодирование текстовой информации"));
-    QCOMPARE(control<TLabel>(Form3, "Label2")->caption(),
-             QStringLiteral("Таблица двоичных кодов русских букв"));
-    QCOMPARE(control<TLabel>(Form3, "Label6")->caption(), QStringLiteral("Ответ"));
-    QCOMPARE(control<TButton>(Form3, "Button1")->text(), QStringLiteral("Проверить"));
-    QCOMPARE(control<TButton>(Form3, "Button2")->text(), QStringLiteral("Далее"));
     QCOMPARE(tabOrder(Form3), QStringList({"Edit1", "Button1", "Button2"}));
+    QCOMPARE(control<TLabel>(Form3, "Label1")->fontColor(), QColor(0, 0, 255));
 
     auto *table = control<TImage>(Form3, "Image1");
-    QCOMPARE(table->geometry(), QRect(8, 64, 672, 202));
     QCOMPARE(table->picture().size(), QSize(668, 192));
     // Shown at its own size: the last column of the box is window background.
     const QImage shot = table->grab().toImage();
     QCOMPARE(shot.pixelColor(670, 100), Form3->palette().color(QPalette::Window));
+}
+
+void TestTextExercise::controlsAsDesigned_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bold");
+
+    // Autosized labels give only their top-left corner (an empty size).
+    QTest::newRow("Label1") << "Label1" << QRect(160, 8, 0, 0)
+                            << "Двоичное кодирование текстовой информации" << true;
+    QTest::newRow("Label2") << "Label2" << QRect(208, 40, 0, 0)
+                            << "Таблица двоичных кодов русских букв" << false;
+    QTest::newRow("Image1") << "Image1" << QRect(8, 64, 672, 202) << QString() << false;
+    QTest::newRow("Label3") << "Label3" << QRect(296, 280, 0, 0) << "Задание 1" << true;
+    QTest::newRow("Label4") << "Label4" << QRect(16, 312, 664, 48) << TaskTexts.at(0) << false;
+    QTest::newRow("Label6") << "Label6" << QRect(16, 384, 0, 0) << "Ответ" << false;
+    QTest::newRow("Edit1") << "Edit1" << QRect(72, 384, 608, 26) << QString() << false;
+    QTest::newRow("Label5") << "Label5" << QRect(16, 432, 661, 24) << QString() << true;
+    QTest::newRow("Button1") << "Button1" << QRect(224, 464, 104, 25) << "Проверить" << false;
+    QTest::newRow("Button2") << "Button2" << QRect(376, 464, 75, 25) << "Далее" << false;
+}
+
+void TestTextExercise::controlsAsDesigned()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(bool, bold);
+
+    checkDesignedControl(Form3, name, geometry, text, bold);
 }
 
 void TestTextExercise::pupilSolvesEveryTaskInTurn()
