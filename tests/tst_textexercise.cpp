@@ -4,9 +4,11 @@
 #include "forms.h"
 #include "image.h"
 #include "label.h"
+#include "lettercodes.h"
 #include "testsupport.h"
 #include "unit1.h"
 #include "unit3.h"
+#include "windows1251.h"
 
 #include <QtTest>
 
@@ -36,6 +38,30 @@ void goToTask(int task)
         answer(Form3, Answers.at(solved - 1));
         QTest::mouseClick(control<TButton>(Form3, "Button2"), Qt::LeftButton);
     }
+}
+
+// The letters of the codes as the code table gives them; a code not in it reads as "?".
+QString readOffTable(const QStringList &codes)
+{
+    QString letters;
+    for (const QString &code : codes) {
+        QChar letter = u'?';
+        for (const LetterCode &entry : letterCodes()) {
+            if (entry.code == code)
+                letter = entry.letter;
+        }
+        letters += letter;
+    }
+    return letters;
+}
+
+// The eight binary digits of each letter's Windows-1251 byte.
+QStringList windows1251Codes(const QString &letters)
+{
+    QStringList codes;
+    for (const char byte : toWindows1251(letters))
+        codes << QString::number(static_cast<unsigned char>(byte), 2).rightJustified(8, u'0');
+    return codes;
 }
 
 void expectTaskShown(int task)
@@ -71,6 +97,8 @@ private slots:
     void everyOpeningRestartsAtTaskOne_data();
     void everyOpeningRestartsAtTaskOne();
     void enterAndEscapeDoNothing();
+    void taskCodesAreTheLettersCodes_data();
+    void taskCodesAreTheLettersCodes();
 
 private:
     std::unique_ptr<TApplication> application;
@@ -247,6 +275,32 @@ void TestTextExercise::enterAndEscapeDoNothing()
     QTest::keyClick(edit, Qt::Key_Escape);
     QCOMPARE(control<TLabel>(Form3, "Label5")->caption(), QString());
     QVERIFY(Form3->isVisible());
+}
+
+void TestTextExercise::taskCodesAreTheLettersCodes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("answer");
+    for (int task = 1; task <= 4; ++task)
+        QTest::addRow("task %d", task) << TaskTexts.at(task - 1) << Answers.at(task - 1);
+}
+
+// A word and its codes, one given by the task and the other its answer, agree through the
+// letter code table the pupil reads, and through Windows-1251 itself.
+void TestTextExercise::taskCodesAreTheLettersCodes()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, answer);
+    static const QRegularExpression givenWord(QStringLiteral("слово ([^.]+)\\."));
+    static const QRegularExpression givenCodes(QStringLiteral("[01]{8}(,[01]{8})*"));
+    const QRegularExpressionMatch word = givenWord.match(text);
+    const QString letters = word.hasMatch() ? word.captured(1) : answer;
+    const QStringList codes =
+        (word.hasMatch() ? answer : givenCodes.match(text).captured()).split(u',');
+    QVERIFY(!letters.isEmpty());
+
+    QCOMPARE(readOffTable(codes), letters);
+    QCOMPARE(windows1251Codes(letters), codes);
 }
 
 QTEST_MAIN(TestTextExercise)
