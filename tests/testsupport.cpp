@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "application.h"
 #include "button.h"
 #include "edit.h"
 #include "form.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -69,14 +71,39 @@ QStringList tabOrder(QWidget *window)
     return names;
 }
 
+void whenOpened(QWidget *window, const std::function<void()> &body)
+{
+    QTimer::singleShot(0, window, [window, body] {
+        body();
+        if (window->isVisible())
+            window->close();
+    });
+}
+
 void whileModal(TForm *form, const std::function<void()> &body)
 {
-    QTimer::singleShot(0, form, [form, body] {
-        body();
-        if (form->isVisible())
-            form->close();
-    });
+    whenOpened(form, body);
     form->ShowModal();
+}
+
+QPoint centreOf(const QWidget *control)
+{
+    return control->mapTo(control->window(), control->rect().center());
+}
+
+bool clickOpensWindow(QWidget *window, const QPoint &where)
+{
+    const int loopLevel = QThread::currentThread()->loopLevel();
+    bool opened = false;
+    QTimer::singleShot(0, window, [&] {
+        if (QThread::currentThread()->loopLevel() > loopLevel) {
+            opened = true;
+            Application->Terminate();
+        }
+    });
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, where);
+    QCoreApplication::processEvents();
+    return opened;
 }
 
 TemporaryWorkingDirectory::TemporaryWorkingDirectory() : previous(QDir::currentPath())

@@ -61,9 +61,21 @@ void checkDesignedControl(const QWidget *window, const QString &name, const QRec
 // The design names of the window's controls that Tab reaches, in the order it reaches them.
 QStringList tabOrder(QWidget *window);
 
+// Runs the body inside the window's modal loop once that loop runs, then closes the window,
+// also when a check in the body failed: a window left open would hang the test.
+void whenOpened(QWidget *window, const std::function<void()> &body);
+
 // Opens the form with ShowModal and runs the body inside its modal loop; the form is
 // closed afterwards even when a check in the body failed.
 void whileModal(TForm *form, const std::function<void()> &body);
+
+// The centre of the control, in the coordinates of its window.
+QPoint centreOf(const QWidget *control);
+
+// Clicks the window where a pupil would and tells whether that opened a window: whether the
+// click ran a modal loop of its own. Such an opening is ended at once, with the program, so
+// that the test cannot hang in it.
+bool clickOpensWindow(QWidget *window, const QPoint &where);
 
 // A fresh, empty current directory for the life of the object.
 class TemporaryWorkingDirectory

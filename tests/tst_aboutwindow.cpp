@@ -35,33 +35,10 @@ const QStringList StoredNote = {
 
 const QRect DesignedPlace(329, 127, 352, 339);
 
-QPoint centreOf(QWidget *control)
-{
-    return control->mapTo(control->window(), control->rect().center());
-}
-
 QPoint centreOfMenuItem()
 {
     const QRect item = Form1->MainMenu1->actionGeometry(Form1->MenuItem1);
     return Form1->MainMenu1->mapTo(Form1, item.center());
-}
-
-// Clicks the main window where a pupil would and tells whether that opened a window: whether
-// the click ran a modal loop of its own. Such an opening is ended at once, so that the test
-// cannot hang in it.
-bool clickOpensWindow(const QPoint &where)
-{
-    const int loopLevel = QThread::currentThread()->loopLevel();
-    bool opened = false;
-    QTimer::singleShot(0, Form1, [&] {
-        if (QThread::currentThread()->loopLevel() > loopLevel) {
-            opened = true;
-            Application->Terminate();
-        }
-    });
-    QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, where);
-    QCoreApplication::processEvents();
-    return opened;
 }
 
 // The mean difference of two images of the same size, over the three colour channels.
@@ -263,13 +240,12 @@ void TestAboutWindow::menuOpensItModallyWithFocusInNote()
     bool sawWindow = false;
     bool focusInNote = false;
     QRect place;
-    QTimer::singleShot(0, Form2, [&] {
+    whenOpened(Form2, [&] {
         sawWindow = QApplication::activeModalWidget() == Form2 && Form2->isVisible();
         // The window becomes the active one when the platform says so, a moment after showing.
         focusInNote =
             QTest::qWaitFor([] { return QApplication::focusWidget() == Form2->Memo1; }, 2000);
         place = Form2->geometry();
-        Form2->close();
     });
     QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, centreOfMenuItem());
     QVERIFY(sawWindow);
@@ -282,8 +258,8 @@ void TestAboutWindow::menuOpensItModallyWithFocusInNote()
 void TestAboutWindow::mainWindowTakesNoInputWhileOpen()
 {
     whileModal(Form2, [] {
-        QVERIFY(!clickOpensWindow(centreOfMenuItem()));
-        QVERIFY(!clickOpensWindow(centreOf(Form1->Button1)));
+        QVERIFY(!clickOpensWindow(Form1, centreOfMenuItem()));
+        QVERIFY(!clickOpensWindow(Form1, centreOf(Form1->Button1)));
         QVERIFY(!Form3->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), Form2);
     });

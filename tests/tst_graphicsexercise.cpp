@@ -139,6 +139,8 @@ private slots:
     void cleanupTestCase();
 
     void windowAsDesigned();
+    void controlsAsDesigned_data();
+    void controlsAsDesigned();
     void cellsAtTheirGridPlaces_data();
     void cellsAtTheirGridPlaces();
     void pressTogglesOnlyItsOwnCell_data();
@@ -221,26 +223,45 @@ void TestGraphicsExercise::windowAsDesigned()
 {
     QCOMPARE(Form5->windowTitle(), QStringLiteral("Двоичное кодирование"));
     QCOMPARE(Form5->geometry(), QRect(252, 104, 684, 485));
-    QCOMPARE(control<TLabel>(Form5, "Label1")->caption(),
-             QStringLiteral("Двоичное кодирование графической информации"));
-    QCOMPARE(control<TLabel>(Form5, "Label1")->pos(), QPoint(160, 8));
-    QCOMPARE(control<TLabel>(Form5, "Label2")->caption(),
-             QStringLiteral("В черно-белом изображении черный цвет кодируется 1, а белый 0."));
-    QCOMPARE(control<TLabel>(Form5, "Label2")->geometry(), QRect(8, 64, 696, 24));
-    QCOMPARE(control<TLabel>(Form5, "Label3")->pos(), QPoint(304, 32));
-    QCOMPARE(control<TLabel>(Form5, "Label4")->geometry(), QRect(8, 96, 664, 48));
-    QCOMPARE(control<TLabel>(Form5, "Label5")->geometry(), QRect(27, 412, 661, 24));
-    QCOMPARE(control<TButton>(Form5, "Button1")->text(), QStringLiteral("Проверить"));
-    QCOMPARE(control<TButton>(Form5, "Button1")->geometry(), QRect(240, 452, 104, 25));
-    QCOMPARE(control<TButton>(Form5, "Button2")->text(), QStringLiteral("Далее"));
-    QCOMPARE(control<TButton>(Form5, "Button2")->geometry(), QRect(392, 452, 75, 25));
-    QCOMPARE(memo()->geometry(), QRect(72, 164, 240, 212));
-    QCOMPARE(control<TImage>(Form5, "Image1")->geometry(), QRect(360, 160, 232, 231));
     // The grid is one stop, at the cell the keyboard focus last had in it.
     QCOMPARE(tabOrder(Form5), QStringList({"Button1", "Button2", "Memo1", "Shape1"}));
+    QCOMPARE(control<TLabel>(Form5, "Label1")->fontColor(), QColor(0, 0, 255));
     // The cells are the only controls named after their kind "Shape".
     QCOMPARE(Form5->findChildren<QWidget *>(QRegularExpression(QStringLiteral("^Shape"))).size(),
              64);
+}
+
+void TestGraphicsExercise::controlsAsDesigned_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bold");
+
+    // Autosized labels give only their top-left corner (an empty size).
+    QTest::newRow("Label1") << "Label1" << QRect(160, 8, 0, 0)
+                            << "Двоичное кодирование графической информации" << true;
+    QTest::newRow("Label2") << "Label2" << QRect(8, 64, 696, 24)
+                            << "В черно-белом изображении черный цвет кодируется 1, а белый 0."
+                            << false;
+    QTest::newRow("Label3") << "Label3" << QRect(304, 32, 0, 0) << "Задание 1" << true;
+    QTest::newRow("Label4") << "Label4" << QRect(8, 96, 664, 48) << DecodingText << false;
+    QTest::newRow("Label5") << "Label5" << QRect(27, 412, 661, 24) << QString() << true;
+    QTest::newRow("Button1") << "Button1" << QRect(240, 452, 104, 25) << "Проверить" << false;
+    QTest::newRow("Button2") << "Button2" << QRect(392, 452, 75, 25) << "Далее" << false;
+    // The memo's rows are the task's; its place and font are the design's.
+    QTest::newRow("Memo1") << "Memo1" << QRect(72, 164, 240, 212) << QString() << false;
+    QTest::newRow("Image1") << "Image1" << QRect(360, 160, 232, 231) << QString() << false;
+}
+
+void TestGraphicsExercise::controlsAsDesigned()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(bool, bold);
+
+    checkDesignedControl(Form5, name, geometry, text, bold);
 }
 
 void TestGraphicsExercise::cellsAtTheirGridPlaces_data()
@@ -553,10 +574,9 @@ void TestGraphicsExercise::mainWindowButtonOpensTheExercise()
     Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
     bool sawExercise = false;
-    QTimer::singleShot(0, Form5, [&] {
+    whenOpened(Form5, [&] {
         sawExercise = QApplication::activeModalWidget() == Form5 && Form5->isVisible();
         expectAnswering(1);
-        Form5->close();
     });
     QTest::mouseClick(Form1->Button3, Qt::LeftButton);
     QVERIFY(sawExercise);

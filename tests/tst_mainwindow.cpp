@@ -148,25 +148,20 @@ void TestMainWindow::topicButtonOpensItsExerciseModally()
 {
     Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    QWindow *mainWindow = Form1->windowHandle();
-    const auto centreOf = [](QWidget *control) {
-        return control->mapTo(control->window(), control->rect().center());
-    };
     bool sawExercise = false;
-    QTimer::singleShot(0, Form3, [&] {
+    whenOpened(Form3, [&] {
         sawExercise = QApplication::activeModalWidget() == Form3 && Form3->isVisible();
         // The main window takes no input while the exercise is open: a second opening
         // would restart the exercise at task 1.
         unit3::z = 2;
-        QTest::mouseClick(mainWindow, Qt::LeftButton, {}, centreOf(Form1->Button1));
-        QCoreApplication::processEvents();
+        QVERIFY(!clickOpensWindow(Form1, centreOf(Form1->Button1)));
         QCOMPARE(unit3::z, 2);
-        Form3->close();
     });
-    QTest::mouseClick(mainWindow, Qt::LeftButton, {}, centreOf(Form1->Button1));
+    QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, centreOf(Form1->Button1));
     QVERIFY(sawExercise);
     QVERIFY(!Form3->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(!application->Terminated());
     Form1->hide();
 }
 

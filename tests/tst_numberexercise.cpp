@@ -59,6 +59,25 @@ void goToTask(int task)
     }
 }
 
+// The number in binary digits, by repeated halving.
+QString binaryDigits(int number)
+{
+    QString digits;
+    do {
+        digits.prepend(number % 2 ? u'1' : u'0');
+        number /= 2;
+    } while (number > 0);
+    return digits;
+}
+
+int valueOfBinaryDigits(const QString &digits)
+{
+    int value = 0;
+    for (const QChar digit : digits)
+        value = value * 2 + (digit == u'1' ? 1 : 0);
+    return value;
+}
+
 void expectTaskShown(int task)
 {
     QCOMPARE(unit4::z, task);
@@ -94,6 +113,8 @@ private slots:
     void controlsAsDesigned();
     void illustrationShownAtItsOwnSize();
     void mainWindowButtonOpensIt();
+    void taskNumberConvertsToTheAnswer_data();
+    void taskNumberConvertsToTheAnswer();
     void pupilSolvesEveryTaskInTurn();
     void wrongAnswersKeepTheTask_data();
     void wrongAnswersKeepTheTask();
@@ -190,15 +211,38 @@ void TestNumberExercise::mainWindowButtonOpensIt()
     Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
     bool sawExercise = false;
-    QTimer::singleShot(0, Form4, [&] {
-        sawExercise = QApplication::activeModalWidget() == Form4 && unit4::z == 1;
-        Form4->close();
-    });
-    const QPoint centre = Form1->Button2->mapTo(Form1, Form1->Button2->rect().center());
-    QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, centre);
+    whenOpened(Form4,
+               [&] { sawExercise = QApplication::activeModalWidget() == Form4 && unit4::z == 1; });
+    QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, centreOf(Form1->Button2));
     QVERIFY(sawExercise);
     QVERIFY(!Form4->isVisible());
     Form1->hide();
+}
+
+void TestNumberExercise::taskNumberConvertsToTheAnswer_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("answer");
+    for (int task = 1; task <= 4; ++task)
+        QTest::addRow("task %d", task) << TaskTexts.at(task - 1) << Answers.at(task - 1);
+}
+
+// The number a task gives, decimal or binary, is its answer in the other system.
+void TestNumberExercise::taskNumberConvertsToTheAnswer()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, answer);
+    static const QRegularExpression decimal(QStringLiteral("число (\\d+) в двоичном виде"));
+    static const QRegularExpression binary(QStringLiteral("коду ([01]+)\\."));
+    if (const QRegularExpressionMatch given = decimal.match(text); given.hasMatch()) {
+        QCOMPARE(binaryDigits(given.captured(1).toInt()), answer);
+        QCOMPARE(QString::number(valueOfBinaryDigits(answer)), given.captured(1));
+    } else {
+        const QString digits = binary.match(text).captured(1);
+        QVERIFY(!digits.isEmpty());
+        QCOMPARE(QString::number(valueOfBinaryDigits(digits)), answer);
+        QCOMPARE(binaryDigits(answer.toInt()), digits);
+    }
 }
 
 void TestNumberExercise::pupilSolvesEveryTaskInTurn()

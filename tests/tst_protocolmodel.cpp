@@ -610,6 +610,14 @@ void TestProtocolModel::windowsFollowTheModel()
         solved << QStringLiteral("%1 %2 times").arg(count.key()).arg(count.value());
     qInfo("seed %u: %d steps in %lld ms; last task solved in %s", seed, steps, clock.elapsed(),
           qPrintable(solved.join(QStringLiteral(", "))));
+    // The run went through every exercise to its end: windows and model stuck together at an
+    // early task would agree at every step and prove nothing.
+    for (const Window &window : std::as_const(windows))
+        QVERIFY2(completions.value(window.name) > 0,
+                 qPrintable(QStringLiteral("seed %1, %2 steps: %3 never reached its end")
+                                .arg(seed)
+                                .arg(steps)
+                                .arg(window.name)));
 }
 
 QTEST_MAIN(TestProtocolModel)

@@ -9,6 +9,7 @@
 #include "unit6.h"
 
 #include <QBuffer>
+#include <QPainter>
 #include <QtTest>
 
 namespace
@@ -136,7 +137,8 @@ private slots:
     void discretizingWithoutPictureChangesNothing_data();
     void discretizingWithoutPictureChangesNothing();
     void nextWithoutWavePictureStopsHalfway();
-    void largePictureIsCutNotScaled();
+    void pictureShownAtItsOwnSize_data();
+    void pictureShownAtItsOwnSize();
 
 private:
     void damage(const QString &name, Damage kind);
@@ -283,10 +285,8 @@ void TestSoundExercise::mainWindowButtonOpensIt()
     Form6->close();
     unit6::z = 2;
     bool sawExercise = false;
-    QTimer::singleShot(0, Form6, [&] {
-        sawExercise = QApplication::activeModalWidget() == Form6 && unit6::z == 1;
-        Form6->close();
-    });
+    whenOpened(Form6,
+               [&] { sawExercise = QApplication::activeModalWidget() == Form6 && unit6::z == 1; });
     Form1->Button4->click();
     QVERIFY(sawExercise);
     QVERIFY(!Form6->isVisible());
@@ -522,23 +522,36 @@ void TestSoundExercise::nextWithoutWavePictureStopsHalfway()
     expectWave(1);
 }
 
-void TestSoundExercise::largePictureIsCutNotScaled()
+void TestSoundExercise::pictureShownAtItsOwnSize_data()
 {
-    QImage large(400, 300, QImage::Format_RGB32);
-    for (int y = 0; y < large.height(); ++y)
-        for (int x = 0; x < large.width(); ++x)
-            large.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("larger: cut at the right and the bottom") << QSize(400, 300);
+    QTest::newRow("smaller: the window around it") << QSize(100, 60);
+    QTest::newRow("narrower and taller") << QSize(100, 300);
+}
+
+// From the box's top left corner, never scaled; the box shows the window where the picture
+// does not reach.
+void TestSoundExercise::pictureShownAtItsOwnSize()
+{
+    QFETCH(QSize, size);
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    QVERIFY(large.save(&buffer, "png"));
+    QVERIFY(picture.save(&buffer, "png"));
     QFile::remove(QStringLiteral("16.png"));
     workingDirectory->writeFile(QStringLiteral("16.png"), png);
 
     press("Button3");
-    const QImage shown =
-        control<TImage>(Form6, "Image1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown, large.copy(0, 0, 320, 280));
+    auto *box = control<TImage>(Form6, "Image1");
+    QImage expected(box->size(), QImage::Format_RGB32);
+    expected.fill(Form6->palette().color(QPalette::Window));
+    QPainter(&expected).drawImage(0, 0, picture);
+    QCOMPARE(box->grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
 }
 
 QTEST_MAIN(TestSoundExercise)

@@ -5,11 +5,13 @@
 #include "soundchartcolors.h"
 #include "testsupport.h"
 
+#include <QPainter>
 #include <QPoint>
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -126,6 +128,83 @@ QString codeOfLevel(int level)
     return QString::number(level, 2).rightJustified(3, u'0');
 }
 
+int greyAt(const QImage &picture, const QPoint &point)
+{
+    return picture.rect().contains(point) ? qGray(picture.pixel(point)) : 255;
+}
+
+// The smallest rectangle holding every dark pixel of the picture: its ink.
+QRect inkOf(const QImage &picture)
+{
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (greyAt(picture, {x, y}) < 128)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// The code drawn alone as the charts draw their labels, cut to its ink.
+QImage codeDrawnAlone(const QString &code)
+{
+    QImage canvas(100, 50, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(14);
+    font.setBold(true);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(10, 35, code);
+    painter.end();
+    return canvas.copy(inkOf(canvas));
+}
+
+// How far the label differs from the code drawn alone with its bottom right corner at the
+// corner given: the grey levels summed over both.
+qint64 differenceAt(const QImage &label, const QRect &labelInk, const QImage &code,
+                    const QPoint &bottomRight)
+{
+    const QRect placed(bottomRight - QPoint(code.width() - 1, code.height() - 1), code.size());
+    qint64 sum = 0;
+    const QRect both = labelInk | placed;
+    for (int y = both.top(); y <= both.bottom(); ++y) {
+        for (int x = both.left(); x <= both.right(); ++x)
+            sum += qAbs(greyAt(label, {x, y}) - greyAt(code, QPoint(x, y) - placed.topLeft()));
+    }
+    return sum;
+}
+
+// The code of the label in the area: the code that, drawn alone in the labels' font and put
+// where the label's ink lies, matches it best.
+QString labelIn(const QImage &picture, const QRect &area)
+{
+    const QImage label = picture.copy(area);
+    const QRect ink = inkOf(label);
+    if (ink.isNull())
+        return {};
+    QString best;
+    qint64 bestDifference = std::numeric_limits<qint64>::max();
+    for (int level = 0; level < LevelCount; ++level) {
+        const QImage code = codeDrawnAlone(codeOfLevel(level));
+        // Digits differ in where their ink ends: let the code move a little around the label.
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                const qint64 difference =
+                    differenceAt(label, ink, code, ink.bottomRight() + QPoint(dx, dy));
+                if (difference < bestDifference) {
+                    bestDifference = difference;
+                    best = codeOfLevel(level);
+                }
+            }
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 class TestSoundPictures : public QObject
@@ -188,6 +267,9 @@ void TestSoundPictures::markedPointsGiveTheAnswer()
         }
         QVERIFY2(inkRows >= 8, qPrintable(QStringLiteral("no code beside level %1").arg(level)));
         QVERIFY(qAbs(qreal(inkRowSum) / inkRows - row) <= 2);
+        // And the code it carries is the level's own.
+        const QRect labelArea(0, row - levelSpacing / 2, firstSliceStart - 8, levelSpacing);
+        QCOMPARE(labelIn(picture, labelArea), codeOfLevel(level));
     }
 
     const QList<Blob> points = blobsOf(picture, SoundChartColors::markedPoint);

@@ -4,9 +4,11 @@
 #include "forms.h"
 #include "image.h"
 #include "label.h"
+#include "lettercodes.h"
 #include "testsupport.h"
 #include "unit1.h"
 #include "unit3.h"
+#include "windows1251.h"
 
 #include <QtTest>
 
@@ -38,6 +40,30 @@ void goToTask(int task)
     }
 }
 
+// The letters of the codes as the code table gives them; a code not in it reads as "?".
+QString readOffTable(const QStringList &codes)
+{
+    QString letters;
+    for (const QString &code : codes) {
+        QChar letter = u'?';
+        for (const LetterCode &entry : letterCodes()) {
+            if (entry.code == code)
+                letter = entry.letter;
+        }
+        letters += letter;
+    }
+    return letters;
+}
+
+// The eight binary digits of each letter's Windows-1251 byte.
+QStringList windows1251Codes(const QString &letters)
+{
+    QStringList codes;
+    for (const char byte : toWindows1251(letters))
+        codes << QString::number(static_cast<unsigned char>(byte), 2).rightJustified(8, u'0');
+    return codes;
+}
+
 void expectTaskShown(int task)
 {
     QCOMPARE(unit3::z, task);
@@ -62,6 +88,8 @@ private slots:
     void cleanupTestCase();
 
     void windowAsDesigned();
+    void controlsAsDesigned_data();
+    void controlsAsDesigned();
     void pupilSolvesEveryTaskInTurn();
     void wrongAnswersKeepTheTask_data();
     void wrongAnswersKeepTheTask();
@@ -69,6 +97,8 @@ private slots:
     void everyOpeningRestartsAtTaskOne_data();
     void everyOpeningRestartsAtTaskOne();
     void enterAndEscapeDoNothing();
+    void taskCodesAreTheLettersCodes_data();
+    void taskCodesAreTheLettersCodes();
 
 private:
     std::unique_ptr<TApplication> application;
@@ -99,21 +129,46 @@ void TestTextExercise::windowAsDesigned()
 {
     QCOMPARE(Form3->windowTitle(), QStringLiteral("Двоичное кодирование"));
     QCOMPARE(Form3->geometry(), QRect(328, 118, 694, 498));
-    QCOMPARE(control<TLabel>(Form3, "Label1")->caption(),
-             QStringLiteral("Двоичное кодирование текстовой информации"));
-    QCOMPARE(control<TLabel>(Form3, "Label2")->caption(),
-             QStringLiteral("Таблица двоичных кодов русских букв"));
-    QCOMPARE(control<TLabel>(Form3, "Label6")->caption(), QStringLiteral("Ответ"));
-    QCOMPARE(control<TButton>(Form3, "Button1")->text(), QStringLiteral("Проверить"));
-    QCOMPARE(control<TButton>(Form3, "Button2")->text(), QStringLiteral("Далее"));
     QCOMPARE(tabOrder(Form3), QStringList({"Edit1", "Button1", "Button2"}));
+    QCOMPARE(control<TLabel>(Form3, "Label1")->fontColor(), QColor(0, 0, 255));
 
     auto *table = control<TImage>(Form3, "Image1");
-    QCOMPARE(table->geometry(), QRect(8, 64, 672, 202));
     QCOMPARE(table->picture().size(), QSize(668, 192));
     // Shown at its own size: the last column of the box is window background.
     const QImage shot = table->grab().toImage();
     QCOMPARE(shot.pixelColor(670, 100), Form3->palette().color(QPalette::Window));
+}
+
+void TestTextExercise::controlsAsDesigned_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bold");
+
+    // Autosized labels give only their top-left corner (an empty size).
+    QTest::newRow("Label1") << "Label1" << QRect(160, 8, 0, 0)
+                            << "Двоичное кодирование текстовой информации" << true;
+    QTest::newRow("Label2") << "Label2" << QRect(208, 40, 0, 0)
+                            << "Таблица двоичных кодов русских букв" << false;
+    QTest::newRow("Image1") << "Image1" << QRect(8, 64, 672, 202) << QString() << false;
+    QTest::newRow("Label3") << "Label3" << QRect(296, 280, 0, 0) << "Задание 1" << true;
+    QTest::newRow("Label4") << "Label4" << QRect(16, 312, 664, 48) << TaskTexts.at(0) << false;
+    QTest::newRow("Label6") << "Label6" << QRect(16, 384, 0, 0) << "Ответ" << false;
+    QTest::newRow("Edit1") << "Edit1" << QRect(72, 384, 608, 26) << QString() << false;
+    QTest::newRow("Label5") << "Label5" << QRect(16, 432, 661, 24) << QString() << true;
+    QTest::newRow("Button1") << "Button1" << QRect(224, 464, 104, 25) << "Проверить" << false;
+    QTest::newRow("Button2") << "Button2" << QRect(376, 464, 75, 25) << "Далее" << false;
+}
+
+void TestTextExercise::controlsAsDesigned()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(bool, bold);
+
+    checkDesignedControl(Form3, name, geometry, text, bold);
 }
 
 void TestTextExercise::pupilSolvesEveryTaskInTurn()
@@ -220,6 +275,32 @@ void TestTextExercise::enterAndEscapeDoNothing()
     QTest::keyClick(edit, Qt::Key_Escape);
     QCOMPARE(control<TLabel>(Form3, "Label5")->caption(), QString());
     QVERIFY(Form3->isVisible());
+}
+
+void TestTextExercise::taskCodesAreTheLettersCodes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("answer");
+    for (int task = 1; task <= 4; ++task)
+        QTest::addRow("task %d", task) << TaskTexts.at(task - 1) << Answers.at(task - 1);
+}
+
+// A word and its codes, one given by the task and the other its answer, agree through the
+// letter code table the pupil reads, and through Windows-1251 itself.
+void TestTextExercise::taskCodesAreTheLettersCodes()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, answer);
+    static const QRegularExpression givenWord(QStringLiteral("слово ([^.]+)\\."));
+    static const QRegularExpression givenCodes(QStringLiteral("[01]{8}(,[01]{8})*"));
+    const QRegularExpressionMatch word = givenWord.match(text);
+    const QString letters = word.hasMatch() ? word.captured(1) : answer;
+    const QStringList codes =
+        (word.hasMatch() ? answer : givenCodes.match(text).captured()).split(u',');
+    QVERIFY(!letters.isEmpty());
+
+    QCOMPARE(readOffTable(codes), letters);
+    QCOMPARE(windows1251Codes(letters), codes);
 }
 
 QTEST_MAIN(TestTextExercise)

@@ -118,6 +118,65 @@ qsizetype chunkOffset(const QByteArray &png, const char *type)
     return png.indexOf(type);
 }
 
+// The ways a user answers the error box.
+enum class BoxAction { Enter, ClickOk, ClickCancel, Escape, Close };
+
+// What the real error box showed, read while it was open.
+struct ShownBox {
+    bool found = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool hasIconPicture = false;
+    QList<QMessageBox::StandardButton> buttons;
+    QStringList buttonTexts;
+    bool openAfterAction = false;
+};
+
+// Reads the error box that is open now and answers it. A box that stays open after the answer
+// is closed all the same, so that the test cannot hang in it.
+ShownBox answerShownBox(BoxAction action)
+{
+    ShownBox shown;
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box)
+        return shown;
+    shown.found = true;
+    shown.title = box->windowTitle();
+    shown.text = box->text();
+    shown.icon = box->icon();
+    shown.hasIconPicture = !box->iconPixmap().isNull();
+    for (QAbstractButton *button : box->buttons()) {
+        shown.buttons << box->standardButton(button);
+        shown.buttonTexts << button->text();
+    }
+    const auto click = [box](QMessageBox::StandardButton which) {
+        if (QAbstractButton *button = box->button(which))
+            QTest::mouseClick(button, Qt::LeftButton);
+    };
+    switch (action) {
+    case BoxAction::Enter:
+        QTest::keyClick(box, Qt::Key_Return);
+        break;
+    case BoxAction::ClickOk:
+        click(QMessageBox::Ok);
+        break;
+    case BoxAction::ClickCancel:
+        click(QMessageBox::Cancel);
+        break;
+    case BoxAction::Escape:
+        QTest::keyClick(box, Qt::Key_Escape);
+        break;
+    case BoxAction::Close:
+        box->close();
+        break;
+    }
+    shown.openAfterAction = box->isVisible();
+    if (shown.openAfterAction)
+        box->reject();
+    return shown;
+}
+
 } // namespace
 
 class TestToolkit : public QObject
@@ -133,6 +192,8 @@ private slots:
     void escapeDoesNotCloseAndEnterPressesNothing();
     void failingHandlerStopsThere_data();
     void failingHandlerStopsThere();
+    void realErrorBoxAsksToGoOnOrEnd_data();
+    void realErrorBoxAsksToGoOnOrEnd();
     void failureDuringActivationHidesWindowFirst();
     void closingMainWindowEndsRun();
     void windowMakesItsControlsOnceWhenFirstNeeded();
@@ -160,6 +221,8 @@ private slots:
     void menuThatDoesNotFitShowsOverflowButtonWithItsPicture();
 
 private:
+    bool openAfterFailingClick(const std::function<void()> &whileBoxShown = {});
+
     std::unique_ptr<TApplication> application;
     ProbeForm *form = nullptr;
     // Windows of one test; the application destroys them and clears these.
@@ -228,14 +291,15 @@ void TestToolkit::failingHandlerStopsThere_data()
     QTest::newRow("Cancel ends the program") << ErrorBoxAnswer::Cancel << true;
 }
 
-void TestToolkit::failingHandlerStopsThere()
+// Opens the probe window, presses its button whose handler fails, and tells whether the window
+// is still open once the error box has been answered. whileBoxShown runs while the box is up.
+bool TestToolkit::openAfterFailingClick(const std::function<void()> &whileBoxShown)
 {
-    QFETCH(ErrorBoxAnswer, answer);
-    QFETCH(bool, programEnds);
-    ErrorBoxRecorder box(answer);
     form->failInClick = true;
     bool openAfterBox = false;
-    QTimer::singleShot(0, form, [this, &openAfterBox] {
+    QTimer::singleShot(0, form, [this, &openAfterBox, whileBoxShown] {
+        if (whileBoxShown)
+            QTimer::singleShot(0, form, whileBoxShown);
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QTimer::singleShot(0, form, [this, &openAfterBox] {
             openAfterBox = form->isVisible();
@@ -243,10 +307,52 @@ void TestToolkit::failingHandlerStopsThere()
         });
     });
     form->ShowModal();
+    return openAfterBox;
+}
+
+void TestToolkit::failingHandlerStopsThere()
+{
+    QFETCH(ErrorBoxAnswer, answer);
+    QFETCH(bool, programEnds);
+    ErrorBoxRecorder box(answer);
+    const bool openAfterBox = openAfterFailingClick();
     QCOMPARE(form->steps, QStringList{QStringLiteral("first")});
     QCOMPARE(box.messages, QStringList{QStringLiteral("сбой в обработчике")});
     QCOMPARE(application->Terminated(), programEnds);
     // Cancel ends the modal loop at once; after OK the window is still there for the pupil.
+    QCOMPARE(openAfterBox, !programEnds);
+}
+
+void TestToolkit::realErrorBoxAsksToGoOnOrEnd_data()
+{
+    QTest::addColumn<BoxAction>("action");
+    QTest::addColumn<bool>("programEnds");
+    QTest::newRow("Enter goes on") << BoxAction::Enter << false;
+    QTest::newRow("OK goes on") << BoxAction::ClickOk << false;
+    QTest::newRow("Cancel ends the program") << BoxAction::ClickCancel << true;
+    QTest::newRow("Esc ends the program") << BoxAction::Escape << true;
+    QTest::newRow("closing ends the program") << BoxAction::Close << true;
+}
+
+// The box itself, as the user meets it, not a stand-in.
+void TestToolkit::realErrorBoxAsksToGoOnOrEnd()
+{
+    QFETCH(BoxAction, action);
+    QFETCH(bool, programEnds);
+    ShownBox shown;
+    const bool openAfterBox = openAfterFailingClick([&] { shown = answerShownBox(action); });
+
+    QVERIFY(shown.found);
+    QCOMPARE(shown.title, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    QCOMPARE(shown.text, QStringLiteral("сбой в обработчике"));
+    QCOMPARE(shown.icon, QMessageBox::Critical);
+    QVERIFY(shown.hasIconPicture);
+    QCOMPARE(shown.buttons, QList({QMessageBox::Ok, QMessageBox::Cancel}));
+    // Qt's own texts of the two buttons.
+    QCOMPARE(shown.buttonTexts, QStringList({"OK", "Отмена"}));
+    QVERIFY2(!shown.openAfterAction, "the box stayed open");
+    QCOMPARE(form->steps, QStringList{QStringLiteral("first")});
+    QCOMPARE(application->Terminated(), programEnds);
     QCOMPARE(openAfterBox, !programEnds);
 }
 
@@ -256,12 +362,14 @@ void TestToolkit::failureDuringActivationHidesWindowFirst()
     ErrorBoxRecorder box(ErrorBoxAnswer::Ok,
                          [this, &visibleAtBox] { visibleAtBox = form->isVisible(); });
     form->failInActivation = true;
-    // Should the opening wrongly go on into its loop, this closes it.
-    QTimer::singleShot(1000, form, [this] { form->close(); });
-    QElapsedTimer clock;
-    clock.start();
+    // Runs only should the opening wrongly go on into its loop, and then closes it.
+    bool loopRan = false;
+    QTimer::singleShot(0, form, [this, &loopRan] {
+        loopRan = true;
+        form->close();
+    });
     form->ShowModal();
-    QVERIFY(clock.elapsed() < 1000);
+    QVERIFY(!loopRan);
     QVERIFY(!visibleAtBox);
     QVERIFY(!form->isVisible());
     QCOMPARE(box.messages, QStringList{QStringLiteral("сбой при открытии")});
@@ -597,14 +705,10 @@ void TestToolkit::memoLinesByIndex()
              QStringList({QStringLiteral("0101"), QStringLiteral("1111"), QStringLiteral("0000")}));
 }
 
-// The words Qt itself shows: the error box's buttons and an answer field's context menu.
+// The words Qt itself shows in an answer field's context menu; the error box's buttons are
+// checked with the real box.
 void TestToolkit::qtOwnWordsAreRussian()
 {
-    QMessageBox box(QMessageBox::Critical, QString(), QString(),
-                    QMessageBox::Ok | QMessageBox::Cancel);
-    QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
-    QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Отмена"));
-
     const std::unique_ptr<QMenu> menu(form->Edit1->createStandardContextMenu());
     QStringList entries;
     for (const QAction *action : menu->actions()) {

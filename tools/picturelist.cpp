@@ -1,0 +1,51 @@
+#include "picturelist.h"
+
+#include "appicon.h"
+#include "binarydigits.h"
+#include "calculatorillustration.h"
+#include "codedpicture.h"
+#include "illustration.h"
+#include "lettercodetable.h"
+#include "reverseconversion.h"
+#include "soundtasks.h"
+#include "wavedrawing.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace
+{
+
+// The sizes of the icon that the program carries for its windows, stored ready to show.
+constexpr int WindowIconSizes[] = {16, 24, 32, 48, 64};
+
+} // namespace
+
+QList<GeneratedPicture> generatedPictures()
+{
+    QList<GeneratedPicture> pictures = {
+        {QStringLiteral("pictures/illustration.jpg"), drawIllustration},
+        {QStringLiteral("pictures/illustration-392x296.pixels"), drawIllustrationAtBoxSize},
+        {QStringLiteral("pictures/letter-codes.png"), drawLetterCodeTable},
+        {QStringLiteral("pictures/calculator.png"), drawCalculatorIllustration},
+        {QStringLiteral("data/22.png"), drawReverseConversion},
+        {QStringLiteral("data/13.png"), drawTask3Picture},
+        {QStringLiteral("data/14.png"), drawTask4Picture},
+        {QStringLiteral("pictures/wave.png"), drawWaveDrawing},
+        {QStringLiteral("data/15.png"), drawSoundTask1Wave},
+        {QStringLiteral("data/16.png"), drawSoundTask1Discretized},
+        {QStringLiteral("data/17.png"), drawSoundTask2Wave},
+        {QStringLiteral("data/18.png"), drawSoundTask2Discretized},
+        {QStringLiteral("pictures/binary-digits.jpg"), drawBinaryDigits},
+    };
+    // The icon: one PNG of each size, installed for the desktops, and the window sizes again
+    // stored ready to show, built into the program.
+    for (const int size : AppIconSizes) {
+        const auto draw = [size] { return drawAppIcon(size); };
+        pictures.append({QStringLiteral("pictures/icon/%1.png").arg(size), draw});
+        if (std::find(std::begin(WindowIconSizes), std::end(WindowIconSizes), size) !=
+            std::end(WindowIconSizes))
+            pictures.append({QStringLiteral("pictures/icon/%1.pixels").arg(size), draw});
+    }
+    return pictures;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// A picture the generator draws and the file it goes into, relative to the project root; the
+// file's suffix gives its format (see picturefile.h).
+struct GeneratedPicture {
+    QString path;
+    std::function<QImage()> draw;
+};
+
+// Every picture of the trainer: those built into the program, the data files and the
+// program's icon in each of its sizes.
+QList<GeneratedPicture> generatedPictures();
