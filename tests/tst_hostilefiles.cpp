@@ -33,6 +33,9 @@
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace
 {
@@ -118,28 +121,43 @@ void folder(const QString &fileName)
     QDir().mkdir(fileName);
 }
 
+#ifdef Q_OS_UNIX
 void fifo(const QString &fileName)
 {
     QFile::remove(fileName);
-#ifdef Q_OS_UNIX
     if (mkfifo(QFile::encodeName(fileName).constData(), 0600) != 0)
         qFatal("cannot make a FIFO");
-#else
-    folder(fileName);
-#endif
 }
 
 // A link to a device that never ends: a reader that followed it would read for ever.
 void linkToEndlessDevice(const QString &fileName)
 {
     QFile::remove(fileName);
-#ifdef Q_OS_UNIX
     if (!QFile::link(QStringLiteral("/dev/zero"), fileName))
         qFatal("cannot make a link");
-#else
-    folder(fileName);
-#endif
 }
+#endif
+
+#ifdef Q_OS_WIN
+// Windows has no FIFO under a file's name, but a program may hold a file open without sharing
+// it, as an editor or a copying tool does. The handle is closed when the test ends.
+HANDLE lockingHandle = INVALID_HANDLE_VALUE;
+
+void lockedByAnotherProgram(const QString &fileName)
+{
+    lockingHandle = CreateFileW(reinterpret_cast<const wchar_t *>(fileName.utf16()), GENERIC_READ,
+                                0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (lockingHandle == INVALID_HANDLE_VALUE)
+        qFatal("cannot lock %s", qPrintable(fileName));
+}
+
+void unlock()
+{
+    if (lockingHandle != INVALID_HANDLE_VALUE)
+        CloseHandle(lockingHandle);
+    lockingHandle = INVALID_HANDLE_VALUE;
+}
+#endif
 
 QByteArray encoded(const QImage &image, const char *format)
 {
@@ -477,6 +495,9 @@ void TestHostileFiles::cleanup()
 {
     for (TForm *form : std::initializer_list<TForm *>{Form4, Form5, Form6})
         form->close();
+#ifdef Q_OS_WIN
+    unlock();
+#endif
     directory.reset();
 }
 
@@ -542,8 +563,14 @@ void TestHostileFiles::pictureFile_data()
         {"header declares no width",
          changed([](const QByteArray &png) { return withDeclaredSize(png, 0, 280); }), damaged},
         {"folder", folder, notAFile},
+#ifdef Q_OS_UNIX
         {"FIFO", fifo, notAFile},
         {"link to an endless device", linkToEndlessDevice, notAFile},
+#endif
+#ifdef Q_OS_WIN
+        {"locked by another program", lockedByAnotherProgram,
+         QStringLiteral("файл не открывается для чтения")},
+#endif
         {"a gigabyte after the header", sparseGigabyteAfter(headerEnd), damaged},
         {"a gigabyte after the whole picture",
          sparseGigabyteAfter([](const QByteArray &png) { return png.size(); }), QString()},
@@ -645,9 +672,16 @@ void TestHostileFiles::codeRowFile_data()
         row("a picture under the name")
             << exactly(OnePixelGif) << QStringLiteral("а их 1.") << QStringList() << false;
         row("folder") << Placement(folder) << notAFile << QStringList() << false;
+#ifdef Q_OS_UNIX
         row("FIFO") << Placement(fifo) << notAFile << QStringList() << false;
         row("link to an endless device")
             << Placement(linkToEndlessDevice) << notAFile << QStringList() << false;
+#endif
+#ifdef Q_OS_WIN
+        row("locked by another program")
+            << Placement(lockedByAnotherProgram)
+            << QStringLiteral("файл не открывается для чтения") << QStringList() << false;
+#endif
         row("a gigabyte") << sparseGigabyteAfter([](const QByteArray &) { return 0; }) << tooLarge
                           << QStringList() << false;
     }

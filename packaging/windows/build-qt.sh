@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Builds Qt's base module for 64-bit Windows from Debian's own qt6-base source package, with
+# Debian's MinGW-w64 compilers, and installs it into a cache folder outside the work tree.
+# A finished build there is reused. Prints the install folder on its last line.
+#
+#   BITOVICHOK_QT_WINDOWS  the install folder (default ~/.cache/bitovichok/qt6-<version>-mingw-w64)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+# The host tools (moc, rcc, uic) come from the installed qt6-base-dev, so the source must be
+# of the very same version. The build is made again when this script or the toolchain file
+# changes.
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+upstream=${version%%+*}
+prefix=${BITOVICHOK_QT_WINDOWS:-$HOME/.cache/bitovichok/qt6-$upstream-mingw-w64}
+stamp="$version $(cat "$0" "$here/mingw-w64-x86_64.cmake" | sha256sum | cut -d' ' -f1)"
+if [ -f "$prefix/.complete" ] && [ "$(cat "$prefix/.complete")" = "$stamp" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+# The source and the build folder stay until the build is installed, so that an interrupted
+# build goes on where it stopped.
+work=${prefix}.build
+if [ ! -f "$work/source/.extracted" ]; then
+    rm -rf "$work"
+    mkdir -p "$work/apt/sources.list.d" "$work/apt/lists/partial"
+    # A private apt folder that knows the source packages of the suites the machine already
+    # uses; the machine's own apt set-up is left as it is.
+    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -f "$f" ] && sed -n 's/^deb \(.*\)$/deb-src \1/p' "$f"
+    done > "$work/apt/sources.list.d/source.list"
+    for f in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$f" ] && sed 's/^Types:.*$/Types: deb-src/' "$f" > "$work/apt/sources.list.d/$(basename "$f")"
+    done
+    apt_private=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$work/apt/sources.list.d"
+                 -o "Dir::State::Lists=$work/apt/lists")
+    apt-get "${apt_private[@]}" update
+    (cd "$work" && apt-get "${apt_private[@]}" source --download-only "qt6-base=$version" &&
+         dpkg-source -x --no-check qt6-base_*.dsc source >/dev/null)
+    touch "$work/source/.extracted"
+fi
+
+# Only what the trainer and its tests use: Core, Gui, Widgets, Test, the windows and offscreen
+# platform plugins, the Windows styles and the JPEG image plugin. Qt's bundled zlib, libpng,
+# libjpeg, PCRE2, FreeType (the offscreen plugin's fonts) and HarfBuzz are built in.
+# - Debian's tarball leaves out the tablet headers the Windows plugin would include.
+# - With OpenGL off, the dynamic-GL branch must go too.
+# - Qt 6.4.2's Windows plugin wants the DirectWrite font database, which Gui only builds along
+#   with Direct2D: without both, fonts come through GDI, as by default in this Qt.
+# - Optimised for size: smaller libraries to ship, and a shorter build.
+cmake -S "$work/source" -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
+    -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
+    -DFEATURE_icu=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF \
+    -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF -DFEATURE_printsupport=OFF \
+    -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF \
+    -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_tabletevent=OFF -DFEATURE_pdf=OFF \
+    -DFEATURE_textodfwriter=OFF \
+    -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF \
+    -DFEATURE_optimize_size=ON
+cmake --build "$work/build"
+rm -rf "$prefix"
+cmake --install "$work/build" --strip
+# Qt's translations are the same files on every platform: those of the machine's Qt
+# (qt6-translations-l10n), of the same version, serve the Windows programs.
+mkdir -p "$prefix/translations"
+cp /usr/share/qt6/translations/qtbase_ru.qm "$prefix/translations/"
+# What those who receive the programs built with it must get, under the LGPL: Qt's licences,
+# the notices of the code Qt bundles (Debian's copyright file covers it all), and where this
+# very source comes from.
+mkdir -p "$prefix/licenses"
+cp "$work/source/LICENSES/LGPL-3.0-only.txt" "$work/source/LICENSES/GPL-3.0-only.txt" \
+   "$prefix/licenses/"
+cp "$work/source/debian/copyright" "$prefix/licenses/copyright"
+cat > "$prefix/licenses/SOURCE.txt" <<SOURCE
+Qt $upstream (the module qtbase), built from Debian's source package qt6-base, version
+$version, as the Debian archive publishes it (pool/main/q/qt6-base/: qt6-base_$version.dsc
+and the files it names), unchanged, with Debian's MinGW-w64 compiler by
+packaging/windows/build-qt.sh of Bitovichok. The licences are LGPL-3.0-only.txt and
+GPL-3.0-only.txt; copyright lists every author and licence in that source, the code Qt
+bundles (zlib, libpng, libjpeg, PCRE2, FreeType, HarfBuzz and others) included.
+SOURCE
+echo "$stamp" > "$prefix/.complete"
+rm -rf "$work"
+echo "$prefix"

@@ -1,0 +1,129 @@
+; The trainer's installer for 64-bit Windows, made with NSIS by build.sh. It installs for every
+; user of the PC under Program Files, adds a Start-menu shortcut (and, if chosen, one on the
+; desktop) that starts the program in its own folder, where its data files lie, and registers
+; an uninstaller in the system's list of programs. /S installs or uninstalls without a window,
+; for setting up a whole computer lab by script; /DESKTOP adds the desktop shortcut there too.
+;
+; build.sh passes: VERSION, OUTFILE, and INSTALL_FILES and UNINSTALL_FILES (the File and
+; Delete lines for the contents of the folder that becomes the install folder).
+
+Unicode true
+SetCompressor /SOLID lzma
+RequestExecutionLevel admin
+
+!include "FileFunc.nsh"
+!include "LogicLib.nsh"
+!include "MUI2.nsh"
+!include "Sections.nsh"
+!include "x64.nsh"
+
+!define PRODUCT "Битовичок"
+!define DATA_TIMES "$INSTDIR\data-files.ini"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Bitovichok"
+
+Name "${PRODUCT}"
+OutFile "${OUTFILE}"
+InstallDir "$PROGRAMFILES64\Bitovichok"
+BrandingText "${PRODUCT} ${VERSION}"
+
+VIProductVersion "${VERSION}.0.0.0"
+VIAddVersionKey /LANG=1049 "ProductName" "${PRODUCT}"
+VIAddVersionKey /LANG=1049 "FileDescription" "Установка программы «${PRODUCT}»"
+VIAddVersionKey /LANG=1049 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=1049 "ProductVersion" "${VERSION}"
+
+!define MUI_ICON "${__FILEDIR__}/../../app/windows/bitovichok.ico"
+!define MUI_UNICON "${__FILEDIR__}/../../app/windows/bitovichok.ico"
+!define MUI_ABORTWARNING
+!define MUI_FINISHPAGE_RUN "$INSTDIR\bitovichok.exe"
+
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_COMPONENTS
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "Russian"
+
+Function un.onInit
+    SetRegView 64
+    SetShellVarContext all
+FunctionEnd
+
+; A data file, which the teacher may have changed. It is installed unless the folder holds one
+; that differs from what the last installation put there: the teacher's file is kept, the new
+; one is left beside it as NAME.new. The time each installed file carries is noted, and a
+; changed file carries another time.
+!macro DataFile NAME SOURCE
+    StrCpy $4 "install"
+    ${If} ${FileExists} "$INSTDIR\${NAME}"
+        GetFileTime "$INSTDIR\${NAME}" $1 $2
+        ReadINIStr $3 "${DATA_TIMES}" "${NAME}" "time"
+        ${If} "$3" != "$1 $2"
+            StrCpy $4 "keep"
+        ${EndIf}
+    ${EndIf}
+    ${If} $4 == "keep"
+        DetailPrint "Файл ${NAME} изменён, он сохранён; новый записан как ${NAME}.new"
+        File "/oname=${NAME}.new" "${SOURCE}"
+    ${Else}
+        File "/oname=${NAME}" "${SOURCE}"
+        GetFileTime "$INSTDIR\${NAME}" $1 $2
+        WriteINIStr "${DATA_TIMES}" "${NAME}" "time" "$1 $2"
+    ${EndIf}
+!macroend
+
+Section "Программа" ProgramSection
+    SectionIn RO
+    !include "${INSTALL_FILES}"
+    WriteUninstaller "$INSTDIR\uninstall.exe"
+
+    ; The shortcut's working folder is the output folder, the program's own: it reads its data
+    ; files from its working folder.
+    SetOutPath "$INSTDIR"
+    CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\bitovichok.exe"
+
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\bitovichok.exe"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+SectionEnd
+
+Section /o "Ярлык на рабочем столе" DesktopSection
+    SetOutPath "$INSTDIR"
+    CreateShortcut "$DESKTOP\${PRODUCT}.lnk" "$INSTDIR\bitovichok.exe"
+SectionEnd
+
+Function .onInit
+    ${IfNot} ${RunningX64}
+        MessageBox MB_ICONSTOP "Программа «${PRODUCT}» работает только в 64-разрядной Windows." /SD IDOK
+        Abort
+    ${EndIf}
+    SetRegView 64
+    SetShellVarContext all
+    ; /DESKTOP adds the desktop shortcut, also in a silent installation.
+    ${GetParameters} $0
+    ClearErrors
+    ${GetOptions} $0 "/DESKTOP" $1
+    ${IfNot} ${Errors}
+        !insertmacro SelectSection ${DesktopSection}
+    ${EndIf}
+FunctionEnd
+
+Section "Uninstall"
+    Delete "$SMPROGRAMS\${PRODUCT}.lnk"
+    Delete "$DESKTOP\${PRODUCT}.lnk"
+    ; Only the files the installer put there, so that nothing else in a folder the
+    ; administrator chose is touched.
+    !include "${UNINSTALL_FILES}"
+    Delete "$INSTDIR\*.new"
+    Delete "${DATA_TIMES}"
+    Delete "$INSTDIR\uninstall.exe"
+    RMDir "$INSTDIR"
+    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+SectionEnd

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Runs everything of the Windows build that is Windows code, under Wine on the X display it is
+# given (build.sh starts a virtual one): the test programs through CTest, a smoke test of the
+# program folder, and the installer.
+#
+#   run.sh BUILD_FOLDER QT_FOLDER PROGRAM_FOLDER INSTALLER
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$1 qt=$2 folder=$3 installer=$4
+
+source "$here/wineprefix.sh" "$build/wine"
+
+windows_path() { echo "Z:${1//\//\\}"; }
+mingw_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+mingw_threads=$(dirname "$(realpath "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")")
+# The test programs find Qt and the compiler's runtime where they were built, not beside them.
+WINEPATH="$(windows_path "$qt/bin");$(windows_path "$mingw_runtime");$(windows_path "$mingw_threads")" \
+QT_PLUGIN_PATH="$(windows_path "$qt/plugins")" \
+    ctest --test-dir "$build" --output-on-failure --timeout 300
+
+"$here/smoke-test.sh" "$folder"
+"$here/installer-test.sh" "$installer" "$build/tests/shortcutinfo.exe"
