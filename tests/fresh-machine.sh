@@ -26,7 +26,7 @@ unmount() {
 }
 unmount
 if ! $again; then
-    rm -rf "$root"
+    rm -rf --one-file-system "$root"
     debootstrap --variant=minbase bookworm "$root"
 fi
 trap unmount EXIT
