@@ -5,13 +5,31 @@
 #include "edit.h"
 #include "form.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+
+#ifdef Q_OS_WIN
+namespace
+{
+
+// The offscreen platform on Windows knows only the fonts of the folder it is given. Where Arial
+// is not among them (under Wine), Liberation Sans, with the same metrics, stands in for it, as
+// fontconfig makes it stand in on Linux. Where Arial is there, Qt takes Arial itself.
+void standInForArial()
+{
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}
+Q_COREAPP_STARTUP_FUNCTION(standInForArial)
+
+} // namespace
+#endif
 
 ErrorBoxRecorder::ErrorBoxRecorder(ErrorBoxAnswer answer, std::function<void()> whenShown)
 {

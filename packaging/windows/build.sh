@@ -55,7 +55,7 @@ packaging/windows/check-imports.sh "$stage"
 } > "$build/uninstall-files.nsh"
 makensis -V2 -DVERSION="$version" -DOUTFILE="$build/packages/$name-setup.exe" \
     -DINSTALL_FILES="$build/install-files.nsh" -DUNINSTALL_FILES="$build/uninstall-files.nsh" \
-    packaging/windows/installer.nsi
+    "$root/packaging/windows/installer.nsi"
 
 # Everything that runs Windows code: under Wine, on a virtual X display of its own.
 xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \

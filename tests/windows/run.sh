@@ -14,8 +14,9 @@ windows_path() { echo "Z:${1//\//\\}"; }
 mingw_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 mingw_threads=$(dirname "$(realpath "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")")
 # The test programs find Qt and the compiler's runtime where they were built, not beside them.
+# Wine hands QT_ variables to Windows programs only under a WINE prefix.
 WINEPATH="$(windows_path "$qt/bin");$(windows_path "$mingw_runtime");$(windows_path "$mingw_threads")" \
-QT_PLUGIN_PATH="$(windows_path "$qt/plugins")" \
+WINEQT_PLUGIN_PATH="$(windows_path "$qt/plugins")" \
     ctest --test-dir "$build" --output-on-failure --timeout 300
 
 "$here/smoke-test.sh" "$folder"
