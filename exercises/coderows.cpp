@@ -1,6 +1,7 @@
 #include "coderows.h"
 
 #include "failure.h"
+#include "textdecoding.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -85,7 +86,7 @@ bool onlyEmptyLinesFrom(const QList<QByteArray> &lines, qsizetype first)
 
 } // namespace
 
-CodeRows readCodeRows(QFile &file)
+CodeRowLines readCodeRows(QFile &file)
 {
     const QString name = file.fileName();
     const QByteArray content = readWholeSmallFile(file);
@@ -104,16 +105,17 @@ CodeRows readCodeRows(QFile &file)
                        .arg(CodeRowCount)
                        .arg(lines.size()));
 
-    CodeRows rows;
+    CodeRowLines rows;
     for (int row = 0; row < CodeRowCount; ++row) {
-        if (lines.at(row).size() < CodeRowLength)
+        const QByteArray &line = lines.at(row);
+        if (line.size() < CodeRowLength)
             fail(name, QStringLiteral("строка %1 короче %2 знаков, а в каждой строке должно "
                                       "быть %2 цифр 0 и 1.")
                            .arg(row + 1)
                            .arg(CodeRowLength));
-        // One character per byte, whatever the byte: a row keeps its length and every digit
-        // stays at its column.
-        rows[row] = QString::fromLatin1(lines.at(row));
+        // Latin-1 gives one character per byte, whatever the byte: a row keeps its length and
+        // every digit stays at its column.
+        rows[row] = {QString::fromLatin1(line), fromUtf8OrWindows1251(line)};
     }
     return rows;
 }

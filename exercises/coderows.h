@@ -12,12 +12,22 @@ constexpr int CodeRowCount = 8;
 constexpr int CodeRowLength = 8;
 using CodeRows = std::array<QString, CodeRowCount>;
 
+// A line of a code-row file, taken whole, without trimming.
+struct CodeRowLine {
+    // Every byte of the line as one character, so that the j-th character is the j-th byte
+    // whatever else the line holds: the code of the row is its first eight characters.
+    QString row;
+    // The line as the teacher wrote it, with any note after the code, for the pupil to read:
+    // read as UTF-8 when it is valid UTF-8, otherwise as Windows-1251.
+    QString text;
+};
+using CodeRowLines = std::array<CodeRowLine, CodeRowCount>;
+
 // Reads the code rows of a picture from the plain text file that `file` names, one row per
-// line. Lines end at LF, CR or CRLF; a line break after the last row makes no further row; a
-// line is taken whole, without trimming, and every byte of it is one character.
+// line. Lines end at LF, CR or CRLF; a line break after the last row makes no further row.
 //
-// The file must hold exactly eight rows of at least eight characters. A file of another shape,
-// and a file that cannot be read, raise a Failure that names the file and says what is wrong;
+// The file must hold exactly eight rows of at least eight bytes. A file of another shape, and
+// a file that cannot be read, raise a Failure that names the file and says what is wrong;
 // nothing is returned then. Only a regular file is opened (a FIFO would block), only a few
 // kilobytes of it are ever read, and it is closed again before the function returns.
-CodeRows readCodeRows(QFile &file);
+CodeRowLines readCodeRows(QFile &file);

@@ -260,10 +260,10 @@ void TForm5::readCodeRowFile(const QString &fileName)
     // The whole file is checked before anything is stored: a file that is refused leaves a
     // and the memo as they were.
     t.setFileName(fileName);
-    const CodeRows rows = readCodeRows(t);
+    const CodeRowLines lines = readCodeRows(t);
     for (i = 1; i <= GridSize; ++i) {
-        s = rows.at(i - 1);
-        a[i - 1] = s;
+        a[i - 1] = lines.at(i - 1).row;
+        s = lines.at(i - 1).text;
         Memo1->appendLine(s);
     }
 }

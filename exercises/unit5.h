@@ -75,7 +75,7 @@ private:
     void coverGrid(bool covered);
     // Every b[i][j] becomes 0.
     void clearGrid();
-    // Reads the code rows of the file into a and shows them in the memo.
+    // Reads the code rows of the file into a and shows its lines, notes and all, in the memo.
     void readCodeRowFile(const QString &fileName);
     void toggleCell(TShape *cell);
     // Add to k the cells of the grid that match their code character, or eight for every

@@ -1,14 +1,19 @@
 #include "coderows.h"
 #include "failure.h"
 #include "testsupport.h"
+#include "windows1251.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
 
+#include <functional>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -24,14 +29,10 @@ QByteArray joined(const QStringList &rows, const char *lineEnd)
     return text;
 }
 
-QStringList toList(const CodeRows &rows)
-{
-    return QStringList(rows.begin(), rows.end());
-}
-
-// Reads the file and gives its rows, or the message of the failure.
+// Reads the file and gives its rows and their texts, or the message of the failure.
 struct Outcome {
     QStringList rows;
+    QStringList texts;
     QString error;
 };
 
@@ -40,7 +41,10 @@ Outcome read(const QString &fileName)
     QFile file(fileName);
     Outcome outcome;
     try {
-        outcome.rows = toList(readCodeRows(file));
+        for (const CodeRowLine &line : readCodeRows(file)) {
+            outcome.rows << line.row;
+            outcome.texts << line.text;
+        }
     } catch (const Failure &failure) {
         outcome.error = failure.message();
     }
@@ -58,6 +62,8 @@ class TestCodeRows : public QObject
 private slots:
     void rowsOrClearError_data();
     void rowsOrClearError();
+    void notesReadAsWritten_data();
+    void notesReadAsWritten();
     void refusesWhatIsNotARegularFile();
     void hugeFileIsRefusedUnread();
 };
@@ -149,6 +155,48 @@ void TestCodeRows::rowsOrClearError()
                  qPrintable(outcome.error));
         QVERIFY2(outcome.error.contains(error), qPrintable(outcome.error));
     }
+}
+
+void TestCodeRows::notesReadAsWritten_data()
+{
+    QTest::addColumn<QList<QByteArray>>("lines");
+    QTest::addColumn<QStringList>("texts");
+
+    QStringList noted = Heart;
+    noted[2] += u" ряд 3, ёж"_s;
+    noted[4] += u" № 5"_s;
+    const auto encoded = [&noted](const std::function<QByteArray(const QString &)> &encode) {
+        QList<QByteArray> lines;
+        for (const QString &text : noted)
+            lines << encode(text);
+        return lines;
+    };
+    const QList<QByteArray> utf8 = encoded([](const QString &text) { return text.toUtf8(); });
+    const QList<QByteArray> windows1251 = encoded(toWindows1251);
+    QList<QByteArray> mixed = utf8;
+    mixed[4] = windows1251.at(4);
+
+    QTest::newRow("UTF-8") << utf8 << noted;
+    QTest::newRow("Windows-1251") << windows1251 << noted;
+    QTest::newRow("a line of each") << mixed << noted;
+}
+
+// The text of each line is what the teacher wrote, while its row keeps one character per
+// byte.
+void TestCodeRows::notesReadAsWritten()
+{
+    QFETCH(QList<QByteArray>, lines);
+    QFETCH(QStringList, texts);
+
+    TemporaryWorkingDirectory directory;
+    directory.writeFile(QStringLiteral("1.txt"), lines.join("\r\n"));
+    const Outcome outcome = read(QStringLiteral("1.txt"));
+    QCOMPARE(outcome.error, QString());
+    QCOMPARE(outcome.texts, texts);
+    QStringList rows;
+    for (const QByteArray &line : lines)
+        rows << QString::fromLatin1(line);
+    QCOMPARE(outcome.rows, rows);
 }
 
 void TestCodeRows::refusesWhatIsNotARegularFile()

@@ -30,8 +30,10 @@ Shade shadeAt(const QImage &picture, const QPoint &point)
 QStringList committedCodeRows(const QString &fileName)
 {
     QFile file(fileName);
-    const CodeRows rows = readCodeRows(file);
-    return QStringList(rows.begin(), rows.end());
+    QStringList rows;
+    for (const CodeRowLine &line : readCodeRows(file))
+        rows << line.row;
+    return rows;
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "unit4.h"
 #include "unit5.h"
 #include "unit6.h"
+#include "windows1251.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -29,6 +30,7 @@
 
 #include <functional>
 #include <tuple>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -389,8 +391,8 @@ struct CodeRowStep {
     std::function<void()> reach;
     std::function<void()> read;
     std::function<void()> expectKept;
-    // The rows the window holds and shows once the file is read.
-    std::function<void(const QStringList &shown)> expectShown;
+    // Once the file is read: the lines the memo shows and the rows the window holds in a.
+    std::function<void(const QStringList &shown, const QStringList &held)> expectShown;
 };
 
 CodeRowStep codeRowStep(const QString &fileName)
@@ -412,11 +414,11 @@ CodeRowStep codeRowStep(const QString &fileName)
                     QCOMPARE(Form5->Memo1->toPlainText(), QString());
                     QCOMPARE(rowsOfA(), QStringList(8, QStringLiteral("x")));
                 },
-                [](const QStringList &shown) {
+                [](const QStringList &shown, const QStringList &held) {
                     QVERIFY(Form5->isVisible());
                     QCOMPARE(unit5::z, 1);
                     QCOMPARE(Form5->Memo1->lines(), shown);
-                    QCOMPARE(rowsOfA(), shown);
+                    QCOMPARE(rowsOfA(), held);
                 }};
     }
     return {SecondRows,
@@ -438,10 +440,10 @@ CodeRowStep codeRowStep(const QString &fileName)
                 // Check compares the grid with the rows of "1.txt", still held.
                 QCOMPARE(rowsOfA(), FirstRows);
             },
-            [](const QStringList &shown) {
+            [](const QStringList &shown, const QStringList &held) {
                 QCOMPARE(unit5::z, 2);
                 QCOMPARE(Form5->Memo1->lines(), shown);
-                QCOMPARE(rowsOfA(), shown);
+                QCOMPARE(rowsOfA(), held);
             }};
 }
 
@@ -621,9 +623,10 @@ void TestHostileFiles::codeRowFile_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<Placement>("placement");
     QTest::addColumn<QString>("error");
-    // Where the file is read: the rows the window holds and shows, and whether painting the
-    // intended picture solves the task.
+    // Where the file is read: the lines the memo shows, the rows the window holds, and whether
+    // painting the intended picture solves the task.
     QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("held");
     QTest::addColumn<bool>("solvable");
 
     const QString notFound = QStringLiteral("файл не найден");
@@ -636,54 +639,75 @@ void TestHostileFiles::codeRowFile_data()
         const auto row = [&fileName](const char *name) -> QTestData & {
             return QTest::addRow("%s, %s", qPrintable(fileName), name) << fileName;
         };
-        QStringList cp1251Rows = rows;
-        cp1251Rows[2] = rows.at(2) + QStringLiteral(" \xf0\xff\xe4 3");
+        // The rows with a note after the eighth column of row 3, written in that encoding:
+        // the file's content, and the rows as the window holds them, one character per byte.
+        const auto noted = [&rows](const QByteArray &note) {
+            QList<QByteArray> lines;
+            QStringList held;
+            for (const QString &code : rows) {
+                lines << code.toLatin1() + (lines.size() == 2 ? note : QByteArray());
+                held << QString::fromLatin1(lines.last());
+            }
+            return std::make_pair(lines.join('\n') + '\n', held);
+        };
+        const QString note = QStringLiteral(" ряд 3, ёж");
+        QStringList notedRows = rows;
+        notedRows[2] += note;
+        const auto [utf8Note, utf8Held] = noted(note.toUtf8());
+        const auto [windows1251Note, windows1251Held] = noted(toWindows1251(note));
+        // "ÿ" in Latin-1, "я" in Windows-1251.
         QStringList foreignByteRows = rows;
         foreignByteRows[4] = QStringLiteral("\xff") + rows.at(4).mid(1);
+        QStringList foreignByteShown = rows;
+        foreignByteShown[4] = QStringLiteral("я") + rows.at(4).mid(1);
 
-        row("LF line ends") << exactly(rowsText(rows, "\n")) << QString() << rows << true;
-        row("CR line ends") << exactly(rowsText(rows, "\r")) << QString() << rows << true;
-        row("CRLF line ends") << exactly(rowsText(rows, "\r\n")) << QString() << rows << true;
+        row("LF line ends") << exactly(rowsText(rows, "\n")) << QString() << rows << rows << true;
+        row("CR line ends") << exactly(rowsText(rows, "\r")) << QString() << rows << rows << true;
+        row("CRLF line ends") << exactly(rowsText(rows, "\r\n")) << QString() << rows << rows
+                              << true;
         row("no line break after the last row")
-            << exactly(rowsText(rows, "\n").chopped(1)) << QString() << rows << true;
+            << exactly(rowsText(rows, "\n").chopped(1)) << QString() << rows << rows << true;
         // The mark would sit in the first columns of row 1, where no painting matches it.
         row("UTF-8 byte-order mark") << exactly("\xef\xbb\xbf" + rowsText(rows, "\r\n"))
-                                     << byteOrderMark << QStringList() << false;
-        // A note in Windows-1251 after the eighth column is shown but never compared.
-        row("Windows-1251 bytes after the eighth column")
-            << exactly(rowsText(rows.mid(0, 2), "\n") + cp1251Rows.at(2).toLatin1() + "\n" +
-                       rowsText(rows.mid(3), "\n"))
-            << QString() << cp1251Rows << true;
+                                     << byteOrderMark << QStringList() << QStringList() << false;
+        // A note after the eighth column is shown as the teacher wrote it, but never compared.
+        row("UTF-8 note after the eighth column")
+            << exactly(utf8Note) << QString() << notedRows << utf8Held << true;
+        row("Windows-1251 note after the eighth column")
+            << exactly(windows1251Note) << QString() << notedRows << windows1251Held << true;
         row("a byte that is not UTF-8 in a row")
-            << exactly(rowsText(foreignByteRows, "\n")) << QString() << foreignByteRows << false;
-        row("missing") << Placement(missing) << notFound << QStringList() << false;
+            << exactly(rowsText(foreignByteRows, "\n")) << QString() << foreignByteShown
+            << foreignByteRows << false;
+        row("missing") << Placement(missing) << notFound << QStringList() << QStringList() << false;
         row("empty") << exactly(QByteArray()) << QStringLiteral("а их 0.") << QStringList()
-                     << false;
+                     << QStringList() << false;
         row("cut inside row 5") << exactly(rowsText(rows, "\n").left(40))
-                                << QStringLiteral("а их 5.") << QStringList() << false;
+                                << QStringLiteral("а их 5.") << QStringList() << QStringList()
+                                << false;
         row("cut inside row 8") << exactly(rowsText(rows, "\n").left(70))
                                 << QStringLiteral("строка 8 короче 8 знаков") << QStringList()
-                                << false;
+                                << QStringList() << false;
         // Notepad's "Unicode".
         row("UTF-16 with its byte-order mark")
             << exactly(QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)(
                    QString::fromLatin1(rowsText(rows, "\r\n"))))
-            << byteOrderMark << QStringList() << false;
-        row("a picture under the name")
-            << exactly(OnePixelGif) << QStringLiteral("а их 1.") << QStringList() << false;
-        row("folder") << Placement(folder) << notAFile << QStringList() << false;
+            << byteOrderMark << QStringList() << QStringList() << false;
+        row("a picture under the name") << exactly(OnePixelGif) << QStringLiteral("а их 1.")
+                                        << QStringList() << QStringList() << false;
+        row("folder") << Placement(folder) << notAFile << QStringList() << QStringList() << false;
 #ifdef Q_OS_UNIX
-        row("FIFO") << Placement(fifo) << notAFile << QStringList() << false;
-        row("link to an endless device")
-            << Placement(linkToEndlessDevice) << notAFile << QStringList() << false;
+        row("FIFO") << Placement(fifo) << notAFile << QStringList() << QStringList() << false;
+        row("link to an endless device") << Placement(linkToEndlessDevice) << notAFile
+                                         << QStringList() << QStringList() << false;
 #endif
 #ifdef Q_OS_WIN
         row("locked by another program")
             << Placement(lockedByAnotherProgram)
-            << QStringLiteral("файл не открывается для чтения") << QStringList() << false;
+            << QStringLiteral("файл не открывается для чтения") << QStringList() << QStringList()
+            << false;
 #endif
         row("a gigabyte") << sparseGigabyteAfter([](const QByteArray &) { return 0; }) << tooLarge
-                          << QStringList() << false;
+                          << QStringList() << QStringList() << false;
     }
 }
 
@@ -693,6 +717,7 @@ void TestHostileFiles::codeRowFile()
     QFETCH(Placement, placement);
     QFETCH(QString, error);
     QFETCH(QStringList, shown);
+    QFETCH(QStringList, held);
     QFETCH(bool, solvable);
 
     const CodeRowStep step = codeRowStep(fileName);
@@ -706,7 +731,7 @@ void TestHostileFiles::codeRowFile()
 
     if (error.isEmpty()) {
         QCOMPARE(errors.messages, QStringList());
-        step.expectShown(shown);
+        step.expectShown(shown, held);
         paint(step.validRows);
         click(Form5, "Button1");
         QCOMPARE(feedback(Form5), solvable ? Right : Wrong);

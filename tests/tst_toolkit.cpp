@@ -18,15 +18,17 @@
 #include <QImageWriter>
 #include <QMainWindow>
 #include <QMenu>
-#include <QProcess>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QProxyStyle>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
 #include <QtEndian>
 #include <QtTest>
+
+#include <functional>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -87,6 +89,17 @@ QImage filledImage(const QSize &size, const QColor &color)
     QImage image(size, QImage::Format_RGB32);
     image.fill(color);
     return image;
+}
+
+// A black-and-white picture of that size whose pixels follow the rule.
+QImage blackAndWhite(const QSize &size, const std::function<bool(int x, int y)> &black)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y, black(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    }
+    return picture;
 }
 
 QByteArray encoded(const QImage &image, const char *format)
@@ -205,6 +218,8 @@ private slots:
     void loadFromFileReplacesPictureOnlyWhenComplete();
     void loadFromFileRefusesWhatIsNotAFile();
     void imageBoxShowsOwnSizeOrStretched();
+    void stretchedPictureSharpWhenEnlargedSmoothWhenShrunk_data();
+    void stretchedPictureSharpWhenEnlargedSmoothWhenShrunk();
     void builtinPictureDecodedOnceWhenNeeded();
     void builtinPictureUsesItsCopyDrawnAtTheBoxSize();
     void picturesReadyToShowAreBuiltInWhole();
@@ -497,6 +512,53 @@ void TestToolkit::imageBoxShowsOwnSizeOrStretched()
     QCOMPARE(stretchedShot.pixelColor(79, 59), QColor(Qt::red));
 }
 
+void TestToolkit::stretchedPictureSharpWhenEnlargedSmoothWhenShrunk_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<bool>("sharp");
+
+    const auto scattered = [](int x, int y) { return (7 * x + 3 * y + x * y) % 3 == 0; };
+    QTest::newRow("8 x 8 enlarged") << blackAndWhite({8, 8}, scattered) << true;
+    QTest::newRow("16 x 16 enlarged") << blackAndWhite({16, 16}, scattered) << true;
+    // Widened and lowered at once: the columns stay sharp.
+    QTest::newRow("8 x 462, columns enlarged")
+        << blackAndWhite({8, 462}, [](int x, int) { return x % 3 == 0; }) << true;
+    // Lines of one pixel, shrunk to half, are blended rather than dropped.
+    QTest::newRow("stripes shrunk")
+        << blackAndWhite({464, 462}, [](int x, int) { return x % 2 == 0; }) << false;
+}
+
+// Sharp: the centre of each picture pixel's block in the box shows that pixel, pure black or
+// pure white. Smooth: grey between black and white.
+void TestToolkit::stretchedPictureSharpWhenEnlargedSmoothWhenShrunk()
+{
+    QFETCH(QImage, picture);
+    QFETCH(bool, sharp);
+    const QSize box(232, 231);
+    TImage image(form, "Image1", QRect(QPoint(0, 0), box), TImage::Fit::Stretch);
+    image.setPicture(picture);
+    const QImage shown = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), box);
+
+    if (!sharp) {
+        const QRgb middle = shown.pixel(box.width() / 2, box.height() / 2);
+        QVERIFY(qGray(middle) > 0 && qGray(middle) < 255);
+        return;
+    }
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QPoint centre((2 * x + 1) * box.width() / (2 * picture.width()),
+                                (2 * y + 1) * box.height() / (2 * picture.height()));
+            QVERIFY2(shown.pixel(centre) == picture.pixel(x, y),
+                     qPrintable(QStringLiteral("pixel %1, %2 at %3, %4")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(centre.x())
+                                    .arg(centre.y())));
+        }
+    }
+}
+
 void TestToolkit::builtinPictureDecodedOnceWhenNeeded()
 {
     const QString resource = QStringLiteral(":/pictures/illustration.jpg");
@@ -737,8 +799,7 @@ void TestToolkit::silencedProgramPrintsNothing()
     directory.writeFile(QStringLiteral("damaged.png"), png.left(png.size() / 2));
 
     QProcess program;
-    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quietprogram"),
-                  {mode});
+    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quietprogram"), {mode});
     QVERIFY(program.waitForFinished());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);

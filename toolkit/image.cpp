@@ -9,6 +9,25 @@
 
 #include <cmath>
 
+namespace
+{
+
+// Enlarged along an axis, each pixel of the picture becomes a sharp block, so that the cells of
+// a small picture stay readable; shrunk, neighbouring pixels are blended, so that thin lines
+// do not vanish. Each axis is scaled on its own, as a picture may be widened and lowered.
+QImage stretchedPicture(const QImage &picture, const QSize &size)
+{
+    const auto along = [](int from, int to) {
+        return to > from ? Qt::FastTransformation : Qt::SmoothTransformation;
+    };
+    return picture
+        .scaled(size.width(), picture.height(), Qt::IgnoreAspectRatio,
+                along(picture.width(), size.width()))
+        .scaled(size, Qt::IgnoreAspectRatio, along(picture.height(), size.height()));
+}
+
+} // namespace
+
 TImage::TImage(QWidget *parent, const char *name, const QRect &geometry, Fit fit)
     : QWidget(parent), fit(fit)
 {
@@ -55,7 +74,7 @@ const QImage &TImage::paintedPicture(const QSize &deviceSize)
     // Scaled once for the box rather than at every paint.
     if (stretched.size() != deviceSize) {
         stretched = builtinResource.isEmpty()
-                        ? shown.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        ? stretchedPicture(shown, deviceSize)
                         : builtinPictureStretched(builtinResource, deviceSize);
         stretched.setDevicePixelRatio(devicePixelRatioF());
     }

@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "colors.h"
 #include "control.h"
+#include "outline.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -52,9 +53,14 @@ void TShape::press()
 void TShape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setPen(clBlack);
+    painter.save();
+    alignOutlineWithEdge(painter);
+    // Square corners: where the lines are wider than one screen pixel, a bevelled corner would
+    // leave a notch.
+    painter.setPen(QPen(clBlack, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(fill);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.restore();
     if (!hasFocus())
         return;
     const QRect frame = rect().adjusted(FrameInset, FrameInset, -FrameInset, -FrameInset);

@@ -1,5 +1,7 @@
 #include "style.h"
 
+#include "outline.h"
+
 #include <QIconEngine>
 #include <QPainter>
 
@@ -60,4 +62,17 @@ QIcon TStyle::standardIcon(StandardPixmap which, const QStyleOption *option,
     if (which == SP_ToolBarHorizontalExtensionButton)
         return QIcon(new DeferredStandardIcon(baseStyle(), which));
     return QProxyStyle::standardIcon(which, option, widget);
+}
+
+void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                           const QWidget *widget) const
+{
+    if (element != PE_Frame) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    painter->save();
+    alignOutlineWithEdge(*painter);
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    painter->restore();
 }
