@@ -7,7 +7,8 @@
 ; build.sh passes: VERSION, OUTFILE, and INSTALL_FILES and UNINSTALL_FILES (the File and
 ; Delete lines for the contents of the folder that becomes the install folder).
 
-Unicode true
+; A 64-bit installer for the 64-bit program: 32-bit Windows cannot start either.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 
@@ -15,7 +16,6 @@ RequestExecutionLevel admin
 !include "LogicLib.nsh"
 !include "MUI2.nsh"
 !include "Sections.nsh"
-!include "x64.nsh"
 
 !define PRODUCT "Битовичок"
 !define DATA_TIMES "$INSTDIR\data-files.ini"
@@ -100,10 +100,6 @@ Section /o "Ярлык на рабочем столе" DesktopSection
 SectionEnd
 
 Function .onInit
-    ${IfNot} ${RunningX64}
-        MessageBox MB_ICONSTOP "Программа «${PRODUCT}» работает только в 64-разрядной Windows." /SD IDOK
-        Abort
-    ${EndIf}
     SetRegView 64
     SetShellVarContext all
     ; /DESKTOP adds the desktop shortcut, also in a silent installation.

@@ -20,4 +20,4 @@ WINEQT_PLUGIN_PATH="$(windows_path "$qt/plugins")" \
     ctest --test-dir "$build" --output-on-failure --timeout 300
 
 "$here/smoke-test.sh" "$folder"
-"$here/installer-test.sh" "$installer" "$build/tests/shortcutinfo.exe"
+"$here/installer-test.sh" "$installer"
