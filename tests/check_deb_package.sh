@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Debian package from a finished build into a temporary folder and checks it without
 # installing it: its metadata and dependencies, its files, the desktop entry and metainfo (also
-# with their validators), and that the packaged program starts in the folder its menu entry
-# names, which holds the committed data files.
+# with their validators), the hardening of the program, and that the packaged program starts in
+# the folder its menu entry names, which holds the committed data files.
 # Usage: check_deb_package.sh <build-folder> <data-folder>
 set -euo pipefail
 
@@ -80,6 +80,23 @@ for file in "${data_files[@]}"; do
     cmp -s "$data/$file" "$root$folder/$file" ||
         fail "the data folder $folder lacks $file or holds another one"
 done
+
+# Hardened as Debian builds its packages: relocations read-only (GNU_RELRO) and bound at
+# start-up (BIND_NOW), and the stack protector, seen in the program. The checked variants of
+# the C library's functions (_FORTIFY_SOURCE) are seen in the compile commands: our code calls
+# no C string or memory function on an object of known size, so there is no __*_chk call to
+# see in the program.
+binary=$root$program
+grep -q GNU_RELRO <<<"$(readelf -lW "$binary")" ||
+    fail "the program has no read-only relocations"
+grep -Eq '\(FLAGS(_1)?\).* (BIND_)?NOW' <<<"$(readelf -dW "$binary")" ||
+    fail "the program's symbols are not bound at start-up"
+grep -Eq ' __stack_chk_fail(@| |$)' <<<"$(readelf --dyn-syms -W "$binary")" ||
+    fail "the program has no stack protector"
+grep '"command":' "$build/compile_commands.json" >"$work/commands" ||
+    fail "the build has no compile commands"
+unchecked=$(grep -cv -- '-D_FORTIFY_SOURCE=2 ' "$work/commands" || true)
+[[ $unchecked -eq 0 ]] || fail "$unchecked compile commands do not define _FORTIFY_SOURCE=2"
 
 # The packaged program starts in that folder and keeps running until it is stopped.
 if [[ -x $root$program && -d $root$folder ]]; then
