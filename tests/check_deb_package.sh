@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the Debian package from a finished build into a temporary folder and checks it without
-# installing it: its metadata and dependencies, its files, the desktop entry and metainfo (also
-# with their validators), the hardening of the program, and that the packaged program starts in
-# the folder its menu entry names, which holds the committed data files.
+# installing it: its metadata and dependencies, its files, the data files as conffiles, the
+# desktop entry and metainfo (also with their validators), the hardening of the program, and
+# that the packaged program starts in the folder its menu entry names, which holds the
+# committed data files.
 # Usage: check_deb_package.sh <build-folder> <data-folder>
 set -euo pipefail
 
@@ -80,6 +81,19 @@ for file in "${data_files[@]}"; do
     cmp -s "$data/$file" "$root$folder/$file" ||
         fail "the data folder $folder lacks $file or holds another one"
 done
+
+# The data files are the teacher's to change: conffiles under /etc/bitovichok, which dpkg keeps
+# at an upgrade when changed, in the folder the menu entry starts the program in. Nothing else
+# of the package lies under /etc.
+conffolder=/etc/bitovichok
+[[ $folder == "$conffolder" ]] || fail "Path '$folder' is not $conffolder"
+dpkg-deb -e "$deb" "$work/control"
+printf "$conffolder/%s\n" "${data_files[@]}" | sort >"$work/conffiles.expected"
+sort "$work/control/conffiles" >"$work/conffiles" 2>/dev/null || : >"$work/conffiles"
+diff -u "$work/conffiles.expected" "$work/conffiles" >&2 ||
+    fail "the package's conffiles are not the data files under $conffolder"
+grep '^/etc/.*[^/]$' "$work/files" | sort | diff -u "$work/conffiles.expected" - >&2 ||
+    fail "the files under /etc are not the data files under $conffolder"
 
 # Hardened as Debian builds its packages: relocations read-only (GNU_RELRO) and bound at
 # start-up (BIND_NOW), and the stack protector, seen in the program. The checked variants of
