@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Makes the Debian package from a finished build into a temporary folder and checks it without
 # installing it: its metadata and dependencies, its files, the data files as conffiles, the
-# desktop entry and metainfo (also with their validators), the hardening of the program, and
-# that the packaged program starts in the folder its menu entry names, which holds the
-# committed data files.
-# Usage: check_deb_package.sh <build-folder> <data-folder>
+# desktop entry and metainfo (also with their validators), the licence, the hardening of the
+# program, and that the packaged program starts in the folder its menu entry names, which holds
+# the committed data files.
+# Usage: check_deb_package.sh <build-folder> <source-folder>
 set -euo pipefail
 
 build=$1
-data=$2
+source=$2
+data=$source/data
 app_id=org.example.bitovichok
 data_files=(1.txt 2.txt 13.png 14.png 15.png 16.png 17.png 18.png 22.png)
 icon_sizes=(16 24 32 48 64 128 256)
@@ -51,7 +52,8 @@ done
 dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's|^\./|/|' >"$work/files"
 expected=(/usr/bin/bitovichok
     "/usr/share/applications/$app_id.desktop"
-    "/usr/share/metainfo/$app_id.metainfo.xml")
+    "/usr/share/metainfo/$app_id.metainfo.xml"
+    /usr/share/doc/bitovichok/copyright)
 for size in "${icon_sizes[@]}"; do
     expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
@@ -94,6 +96,16 @@ diff -u "$work/conffiles.expected" "$work/conffiles" >&2 ||
     fail "the package's conffiles are not the data files under $conffolder"
 grep '^/etc/.*[^/]$' "$work/files" | sort | diff -u "$work/conffiles.expected" - >&2 ||
     fail "the files under /etc are not the data files under $conffolder"
+
+# One licence everywhere: the copyright file in Debian's machine-readable form and the metainfo
+# name GPL 3 or later, whose text LICENSE holds.
+copyright=$root/usr/share/doc/bitovichok/copyright
+[[ $(head -n 1 "$copyright") == "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
+    fail "the copyright file is not in the machine-readable form"
+grep -qx 'License: GPL-3+' "$copyright" || fail "the copyright file does not name GPL-3+"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+    fail "the metainfo does not name GPL-3.0-or-later"
+grep -q 'Version 3, 29 June 2007' "$source/LICENSE" || fail "LICENSE is not the GPL 3"
 
 # Hardened as Debian builds its packages: relocations read-only (GNU_RELRO) and bound at
 # start-up (BIND_NOW), and the stack protector, seen in the program. The checked variants of
