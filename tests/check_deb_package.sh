@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Makes the Debian package from a finished build into a temporary folder and checks it without
 # installing it: its metadata and dependencies, its files, the data files as conffiles, the
-# desktop entry and metainfo (also with their validators), the licence, the hardening of the
-# program, and that the packaged program starts in the folder its menu entry names, which holds
-# the committed data files.
+# desktop entry and metainfo (also with their validators), the licence, the changelog against
+# CHANGELOG.md, the hardening of the program, and that the packaged program starts in the
+# folder its menu entry names, which holds the committed data files.
 # Usage: check_deb_package.sh <build-folder> <source-folder>
 set -euo pipefail
 
@@ -53,7 +53,8 @@ dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's|^\./|/|' >"$work/files"
 expected=(/usr/bin/bitovichok
     "/usr/share/applications/$app_id.desktop"
     "/usr/share/metainfo/$app_id.metainfo.xml"
-    /usr/share/doc/bitovichok/copyright)
+    /usr/share/doc/bitovichok/copyright
+    /usr/share/doc/bitovichok/changelog.gz)
 for size in "${icon_sizes[@]}"; do
     expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
@@ -106,6 +107,31 @@ grep -qx 'License: GPL-3+' "$copyright" || fail "the copyright file does not nam
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
     fail "the metainfo does not name GPL-3.0-or-later"
 grep -q 'Version 3, 29 June 2007' "$source/LICENSE" || fail "LICENSE is not the GPL 3"
+
+# The Debian changelog and the metainfo's release notes are made from CHANGELOG.md: the same
+# releases with their dates and numbers of items, newest first, the newest being the package's
+# version.
+zcat "$root/usr/share/doc/bitovichok/changelog.gz" >"$work/changelog"
+[[ $(dpkg-parsechangelog -l "$work/changelog" -S Version) == "$(field Version)" ]] ||
+    fail "the changelog's newest entry is not version $(field Version)"
+releases_md=$(awk '/^## / { if (v) print v, d, n; v = $2; d = $3; gsub(/[()]/, "", d); n = 0 }
+    v && /^- / { n++ }
+    END { if (v) print v, d, n }' "$source/CHANGELOG.md")
+releases_debian=$(awk -F '  ' '/^bitovichok / { split($0, h, /[()]/); v = h[2]; n = 0 }
+    /^  \* / { n++ }
+    /^ -- / { print v "|" $2 "|" n }' "$work/changelog" |
+    while IFS='|' read -r version date items; do
+        echo "$version $(date -u -d "$date" +%F) $items"
+    done)
+releases_metainfo=$(awk '/<release / { split($0, a, "\""); v = a[2]; d = a[4]; n = 0 }
+    /<li>/ { n++ }
+    /<\/release>/ { print v, d, n }' "$metainfo")
+[[ -n $releases_md && $(head -n 1 <<<"$releases_md") == "$(field Version) "* ]] ||
+    fail "CHANGELOG.md's newest release is not version $(field Version): $releases_md"
+[[ $releases_debian == "$releases_md" ]] ||
+    fail "the Debian changelog has the releases '$releases_debian', CHANGELOG.md '$releases_md'"
+[[ $releases_metainfo == "$releases_md" ]] ||
+    fail "the metainfo has the releases '$releases_metainfo', CHANGELOG.md '$releases_md'"
 
 # Hardened as Debian builds its packages: relocations read-only (GNU_RELRO) and bound at
 # start-up (BIND_NOW), and the stack protector, seen in the program. The checked variants of
