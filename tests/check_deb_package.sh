@@ -67,7 +67,7 @@ dpkg-deb -x "$deb" "$root"
 entry=$root/usr/share/applications/$app_id.desktop
 metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects the desktop entry"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
+appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
 
 # The desktop entry: the installed program, started in the installed data folder.
 key() { sed -n "s/^$1=//p" "$entry"; }
@@ -132,6 +132,14 @@ releases_metainfo=$(awk '/<release / { split($0, a, "\""); v = a[2]; d = a[4]; n
     fail "the Debian changelog has the releases '$releases_debian', CHANGELOG.md '$releases_md'"
 [[ $releases_metainfo == "$releases_md" ]] ||
     fail "the metainfo has the releases '$releases_metainfo', CHANGELOG.md '$releases_md'"
+
+# The metainfo's screenshots are the committed ones of docs/, at https addresses.
+mapfile -t screenshots < <(sed -n 's|.*<image>\(.*\)</image>.*|\1|p' "$metainfo")
+((${#screenshots[@]} > 0)) || fail "the metainfo has no screenshots"
+for url in "${screenshots[@]}"; do
+    [[ $url == https://* && -f $source/docs/$(basename "$url") ]] ||
+        fail "the screenshot $url is no https address of a picture in docs/"
+done
 
 # Hardened as Debian builds its packages: relocations read-only (GNU_RELRO) and bound at
 # start-up (BIND_NOW), and the stack protector, seen in the program. The checked variants of
