@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Debian package from a finished build into a temporary folder and checks it without
 # installing it: its metadata and dependencies, its files, the data files as conffiles, the
-# desktop entry and metainfo (also with their validators), the licence, the changelog against
-# CHANGELOG.md, the hardening of the program, and that the packaged program starts in the
+# desktop entry and metainfo (also with their validators), the changelog against CHANGELOG.md,
+# the hardening of the program, what lintian says, and that the packaged program starts in the
 # folder its menu entry names, which holds the committed data files.
 # Usage: check_deb_package.sh <build-folder> <source-folder>
 set -euo pipefail
@@ -54,7 +54,8 @@ expected=(/usr/bin/bitovichok
     "/usr/share/applications/$app_id.desktop"
     "/usr/share/metainfo/$app_id.metainfo.xml"
     /usr/share/doc/bitovichok/copyright
-    /usr/share/doc/bitovichok/changelog.gz)
+    /usr/share/doc/bitovichok/changelog.gz
+    /usr/share/man/man1/bitovichok.1.gz)
 for size in "${icon_sizes[@]}"; do
     expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
@@ -157,6 +158,30 @@ grep '"command":' "$build/compile_commands.json" >"$work/commands" ||
     fail "the build has no compile commands"
 unchecked=$(grep -cv -- '-D_FORTIFY_SOURCE=2 ' "$work/commands" || true)
 [[ $unchecked -eq 0 ]] || fail "$unchecked compile commands do not define _FORTIFY_SOURCE=2"
+
+# lintian, with its info and pedantic tags: no error, and no tag but those accepted here, each
+# for the reason given. An accepted tag that lintian no longer reports is taken off the list.
+accepted_tags=(
+    # CPack strips the program with a plain `strip`, which keeps the .comment section: the
+    # compiler's version, some 40 bytes. Debian's own tools would remove it; it does no harm.
+    binary-has-unneeded-section
+)
+lintian --display-info --pedantic --fail-on none "$deb" >"$work/lintian" 2>"$work/lintian.err" || {
+    cat "$work/lintian.err" >&2
+    fail "lintian could not check the package"
+}
+cat "$work/lintian"
+while read -r level _ tag _; do
+    if [[ $level == E: ]]; then
+        fail "lintian reports the error $tag"
+    elif [[ ! " ${accepted_tags[*]} " =~ \ $tag\  ]]; then
+        fail "lintian reports $tag ($level), which the test does not accept"
+    fi
+done < <(grep -E '^[EWIP]: ' "$work/lintian")
+for tag in "${accepted_tags[@]}"; do
+    grep -Eq "^[EWIP]: [^ ]+ $tag( |$)" "$work/lintian" ||
+        fail "lintian no longer reports the accepted tag $tag: take it off the list"
+done
 
 # The packaged program starts in that folder and keeps running until it is stopped.
 if [[ -x $root$program && -d $root$folder ]]; then
