@@ -2,6 +2,5 @@
 # folder are installed to under the prefix in force then, which may differ from the one the
 # build was configured with (cmake --install --prefix, or /usr when a package is made).
 cmake_path(ABSOLUTE_PATH BITOVICHOK_PROGRAM BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" NORMALIZE)
-cmake_path(ABSOLUTE_PATH BITOVICHOK_DATA_FOLDER BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}"
-    NORMALIZE)
+include("${CMAKE_CURRENT_LIST_DIR}/datafolder.cmake")
 configure_file("${DESKTOP_ENTRY_TEMPLATE}" "${DESKTOP_ENTRY}" @ONLY)
