@@ -31,6 +31,9 @@ else()
     include(InstallRequiredSystemLibraries)
 endif()
 
+# The program's own licence, named so that Windows opens it in Notepad.
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION . RENAME LICENSE.txt)
+
 # The licences of what is shipped beside the program: those of the Qt that build-qt.sh made
 # (with where its source comes from) and those of the MinGW-w64 runtime.
 if(EXISTS "${QT6_INSTALL_PREFIX}/licenses")

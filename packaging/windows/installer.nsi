@@ -31,13 +31,19 @@ VIAddVersionKey /LANG=1049 "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=1049 "FileDescription" "Установка программы «${PRODUCT}»"
 VIAddVersionKey /LANG=1049 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1049 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1049 "LegalCopyright" "© 2026 Команда Битовичка, GNU GPL 3 или более поздняя"
 
 !define MUI_ICON "${__FILEDIR__}/../../app/windows/bitovichok.ico"
 !define MUI_UNICON "${__FILEDIR__}/../../app/windows/bitovichok.ico"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\bitovichok.exe"
 
-!insertmacro MUI_PAGE_WELCOME
+; The licence comes first. The GPL asks nothing of whoever only installs and uses the program,
+; so the page informs and goes on with Next instead of asking to accept it.
+!define MUI_LICENSEPAGE_BUTTON "Далее >"
+!define MUI_LICENSEPAGE_TEXT_TOP "Программа распространяется на условиях лицензии GNU GPL версии 3 или более поздней."
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "Принимать лицензию для установки и работы с программой не нужно: её условия касаются того, кто передаёт или изменяет программу. Текст лицензии лежит в папке программы в файле LICENSE.txt."
+!insertmacro MUI_PAGE_LICENSE "${__FILEDIR__}/../../LICENSE"
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
