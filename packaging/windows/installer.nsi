@@ -41,7 +41,7 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "© 2026 Команда Битови
 ; The licence comes first. The GPL asks nothing of whoever only installs and uses the program,
 ; so the page informs and goes on with Next instead of asking to accept it.
 !define MUI_LICENSEPAGE_BUTTON "Далее >"
-!define MUI_LICENSEPAGE_TEXT_TOP "Программа распространяется на условиях лицензии GNU GPL версии 3 или более поздней."
+!define MUI_LICENSEPAGE_TEXT_TOP "Лицензия: GNU GPL версии 3 или более поздней."
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "Принимать лицензию для установки и работы с программой не нужно: её условия касаются того, кто передаёт или изменяет программу. Текст лицензии лежит в папке программы в файле LICENSE.txt."
 !insertmacro MUI_PAGE_LICENSE "${__FILEDIR__}/../../LICENSE"
 !insertmacro MUI_PAGE_COMPONENTS
