@@ -87,8 +87,9 @@ inline const QString ReverseConversionPicture = QStringLiteral("22.png");
 
 // The graphics exercise: the task text of the painting tasks 1 and 2 and of the encoding
 // tasks 3 and 4.
-inline const QString DecodingText = QStringLiteral("Расшифруйте изображение по его коду. "
-                                                   "Щелкните на клетку, чтобы установить черный цвет");
+inline const QString DecodingText =
+    QStringLiteral("Расшифруйте изображение по его коду. "
+                   "Щелкните на клетку, чтобы установить черный цвет");
 inline const QString EncodingText = QStringLiteral("Зашифруйте изображение двоичным кодом. "
                                                    "0 и 1 записывайте без пробелов. "
                                                    "После каждой строки нажимайте Enter.");
@@ -130,8 +131,7 @@ inline const QStringList SoundAnswers = {
 };
 // The wave of each task, and the wave discretized.
 inline const QStringList WavePictures = {QStringLiteral("15.png"), QStringLiteral("17.png")};
-inline const QStringList DiscretizedPictures = {QStringLiteral("16.png"),
-                                                QStringLiteral("18.png")};
+inline const QStringList DiscretizedPictures = {QStringLiteral("16.png"), QStringLiteral("18.png")};
 
 // Every file the trainer reads from its working folder, and the pictures among them.
 inline const QStringList PictureFiles = {"13.png", "14.png", "15.png", "16.png",
@@ -157,9 +157,11 @@ inline TopicFacts facts(Topic topic)
     case Topic::Text:
         return {"text", QStringLiteral("Button1"), QStringLiteral("Label4"), 4, AllSolved, false};
     case Topic::Numbers:
-        return {"numbers", QStringLiteral("Button2"), QStringLiteral("Label5"), 4, AllSolved, false};
+        return {"numbers", QStringLiteral("Button2"), QStringLiteral("Label5"), 4, AllSolved,
+                false};
     case Topic::Graphics:
-        return {"graphics", QStringLiteral("Button3"), QStringLiteral("Label6"), 4, AllSolved, true};
+        return {"graphics", QStringLiteral("Button3"), QStringLiteral("Label6"), 4, AllSolved,
+                true};
     case Topic::Sound:
         break;
     }

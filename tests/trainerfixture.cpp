@@ -9,6 +9,8 @@
 #include "unit5.h"
 #include "unit6.h"
 
+#include <QTest>
+
 using expected::Topic;
 
 TrainerFixture::TrainerFixture(Controls controls) : trainer(std::make_unique<TApplication>())
@@ -36,6 +38,14 @@ TemporaryWorkingDirectory &TrainerFixture::freshWorkingFolder(RowsInFiles rows)
         folder->writeFile(expected::CodeRowFiles.at(1), codeRowFileOf(expected::SecondRows));
     }
     return *folder;
+}
+
+void addTypedTaskRows(const QList<expected::TypedTask> &tasks)
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("answer");
+    for (int task = 1; task <= tasks.size(); ++task)
+        QTest::addRow("task %d", task) << tasks.at(task - 1).text << tasks.at(task - 1).answer;
 }
 
 QByteArray codeRowFileOf(const QStringList &rows)

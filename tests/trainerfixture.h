@@ -48,6 +48,9 @@ private:
     std::unique_ptr<TemporaryWorkingDirectory> folder;
 };
 
+// The columns text and answer, and a row for each task.
+void addTypedTaskRows(const QList<expected::TypedTask> &tasks);
+
 // The content of a code-row file: the rows, each ended by a line feed.
 QByteArray codeRowFileOf(const QStringList &rows);
 

@@ -103,8 +103,9 @@ void enterAnswer(const ExerciseWindow &window, const QString &answer)
     if (paintedAnswer(window)) {
         const QStringList rows = answer.split(u'\n');
         for (int row = 1; row <= 8; ++row) {
+            const QString digits = rows.value(row - 1);
             for (int column = 1; column <= 8; ++column) {
-                const bool black = rows.at(row - 1).at(column - 1) == u'1';
+                const bool black = column <= digits.size() && digits.at(column - 1) == u'1';
                 if (black != (cell(row, column)->brushColor() == QColor(Qt::black)))
                     pressCell(row, column);
             }
@@ -219,7 +220,8 @@ void expectTaskShown(const ExerciseWindow &window, int task)
 {
     QCOMPARE(*window.z, task);
     QCOMPARE(control<TLabel>(window.form, "Label3")->caption(), heading(task));
-    QCOMPARE(control<TLabel>(window.form, "Label4")->caption(), taskText(window.topic, task, false));
+    QCOMPARE(control<TLabel>(window.form, "Label4")->caption(),
+             taskText(window.topic, task, false));
     QCOMPARE(feedback(window)->caption(), QString());
     QCOMPARE(shownAnswer(window), blankAnswer(window));
     QCOMPARE(enabled(window, "Button1"), window.topic != Topic::Sound);
@@ -265,6 +267,10 @@ private slots:
     void init();
     void cleanup();
 
+    void captionAndTitleColourShared_data();
+    void captionAndTitleColourShared();
+    void controlsEveryExerciseHas_data();
+    void controlsEveryExerciseHas();
     void pupilSolvesEveryTaskInTurn_data();
     void pupilSolvesEveryTaskInTurn();
     void wrongAnswersKeepTheTask_data();
@@ -291,6 +297,62 @@ void TestExerciseProtocol::cleanup()
 {
     for (const ExerciseWindow &window : exerciseWindows())
         window.form->close();
+}
+
+void TestExerciseProtocol::captionAndTitleColourShared_data()
+{
+    addTopicRows();
+}
+
+void TestExerciseProtocol::captionAndTitleColourShared()
+{
+    QFETCH(Topic, topic);
+    const ExerciseWindow window = exerciseWindow(topic);
+    QCOMPARE(window.form->windowTitle(), ExerciseCaption);
+    QCOMPARE(control<TLabel>(window.form, "Label1")->fontColor(), TitleBlue);
+}
+
+void TestExerciseProtocol::controlsEveryExerciseHas_data()
+{
+    addDesignedControlColumns();
+    QTest::addColumn<Topic>("topic");
+
+    const auto row = [](Topic topic, const char *name, const QRect &geometry, const QString &text,
+                        bool bold) {
+        QTest::addRow("%s %s", facts(topic).name, name)
+            << QString::fromLatin1(name) << geometry << text << bold << topic;
+    };
+    // The heading, sized to its text (an empty size: only its top-left corner counts), the
+    // feedback line, and Check and Next side by side.
+    const auto protocolControls = [&row](Topic topic, const QPoint &heading,
+                                         const QRect &feedbackLine, const QPoint &check,
+                                         int nextLeft) {
+        row(topic, "Label3", QRect(heading.x(), heading.y(), 0, 0), expected::heading(1), true);
+        row(topic, "Label5", feedbackLine, QString(), true);
+        row(topic, "Button1", QRect(check, QSize(104, 25)), QStringLiteral("Проверить"), false);
+        row(topic, "Button2", QRect(nextLeft, check.y(), 75, 25), QStringLiteral("Далее"), false);
+    };
+    // The answer field and its caption, sized to its text, where the answer is typed.
+    const auto answerControls = [&row](Topic topic, const QPoint &caption, const QString &text,
+                                       const QRect &field) {
+        row(topic, "Label6", QRect(caption.x(), caption.y(), 0, 0), text, false);
+        row(topic, "Edit1", field, QString(), false);
+    };
+    protocolControls(Topic::Text, {296, 280}, {16, 432, 661, 24}, {224, 464}, 376);
+    answerControls(Topic::Text, {16, 384}, QStringLiteral("Ответ"), {72, 384, 608, 26});
+    protocolControls(Topic::Numbers, {304, 352}, {24, 504, 661, 24}, {232, 536}, 384);
+    answerControls(Topic::Numbers, {24, 456}, QStringLiteral("Ответ"), {80, 456, 608, 26});
+    protocolControls(Topic::Graphics, {304, 32}, {27, 412, 661, 24}, {240, 452}, 392);
+    protocolControls(Topic::Sound, {304, 32}, {368, 168, 280, 56}, {368, 280}, 544);
+    answerControls(Topic::Sound, {16, 464}, QStringLiteral("Ответ:"), {88, 464, 560, 26});
+}
+
+void TestExerciseProtocol::controlsEveryExerciseHas()
+{
+    QFETCH(Topic, topic);
+    const ExerciseWindow window = exerciseWindow(topic);
+    QVERIFY(window.form->Open());
+    checkDesignedControlRow(window.form);
 }
 
 void TestExerciseProtocol::pupilSolvesEveryTaskInTurn_data()

@@ -168,11 +168,9 @@ void TestGraphicsExercise::cleanup()
 
 void TestGraphicsExercise::windowAsDesigned()
 {
-    QCOMPARE(Form5->windowTitle(), ExerciseCaption);
     QCOMPARE(Form5->geometry(), QRect(252, 104, 684, 485));
     // The grid is one stop, at the cell the keyboard focus last had in it.
     QCOMPARE(tabOrder(Form5), QStringList({"Button1", "Button2", "Memo1", "Shape1"}));
-    QCOMPARE(control<TLabel>(Form5, "Label1")->fontColor(), TitleBlue);
     // The cells are the only controls named after their kind "Shape".
     QCOMPARE(Form5->findChildren<QWidget *>(QRegularExpression(QStringLiteral("^Shape"))).size(),
              64);
@@ -182,17 +180,14 @@ void TestGraphicsExercise::controlsAsDesigned_data()
 {
     addDesignedControlColumns();
 
-    // Autosized labels give only their top-left corner (an empty size).
+    // Autosized labels give only their top-left corner (an empty size). The controls of the
+    // protocol are checked with those of the other exercise windows.
     QTest::newRow("Label1") << "Label1" << QRect(160, 8, 0, 0)
                             << "Двоичное кодирование графической информации" << true;
     QTest::newRow("Label2") << "Label2" << QRect(8, 64, 696, 24)
                             << "В черно-белом изображении черный цвет кодируется 1, а белый 0."
                             << false;
-    QTest::newRow("Label3") << "Label3" << QRect(304, 32, 0, 0) << heading(1) << true;
     QTest::newRow("Label4") << "Label4" << QRect(8, 96, 664, 48) << DecodingText << false;
-    QTest::newRow("Label5") << "Label5" << QRect(27, 412, 661, 24) << QString() << true;
-    QTest::newRow("Button1") << "Button1" << QRect(240, 452, 104, 25) << "Проверить" << false;
-    QTest::newRow("Button2") << "Button2" << QRect(392, 452, 75, 25) << "Далее" << false;
     // The memo's rows are the task's; its place and font are the design's.
     QTest::newRow("Memo1") << "Memo1" << QRect(72, 164, 240, 212) << QString() << false;
     QTest::newRow("Image1") << "Image1" << QRect(360, 160, 232, 231) << QString() << false;

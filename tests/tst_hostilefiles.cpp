@@ -289,7 +289,7 @@ PictureStep pictureStep(const QString &fileName)
             QVERIFY(enabled(Form6, "Button3"));
             QVERIFY(!enabled(Form6, "Button1"));
             QVERIFY(!enabled(Form6, "Button2"));
-                    QCOMPARE(control<TLabel>(Form6, "Label2")->caption(), WaveLine);
+            QCOMPARE(control<TLabel>(Form6, "Label2")->caption(), WaveLine);
         };
         return {Form6->Image1,
                 [task] {
@@ -662,9 +662,8 @@ void TestHostileFiles::codeRowFile_data()
 #endif
 #ifdef Q_OS_WIN
         row("locked by another program")
-            << Placement(lockedByAnotherProgram)
-            << QStringLiteral("файл не открывается для чтения") << QStringList() << QStringList()
-            << false;
+            << Placement(lockedByAnotherProgram) << QStringLiteral("файл не открывается для чтения")
+            << QStringList() << QStringList() << false;
 #endif
         row("a gigabyte") << sparseGigabyteAfter([](const QByteArray &) { return 0; }) << tooLarge
                           << QStringList() << QStringList() << false;

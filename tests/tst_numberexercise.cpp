@@ -115,28 +115,22 @@ void TestNumberExercise::cleanup()
 
 void TestNumberExercise::windowAsDesigned()
 {
-    QCOMPARE(Form4->windowTitle(), ExerciseCaption);
     QCOMPARE(Form4->geometry(), QRect(311, 54, 713, 573));
     QCOMPARE(tabOrder(Form4), QStringList({"Edit1", "Button1", "Button2"}));
-    QCOMPARE(control<TLabel>(Form4, "Label1")->fontColor(), TitleBlue);
 }
 
 void TestNumberExercise::controlsAsDesigned_data()
 {
     addDesignedControlColumns();
 
-    // Autosized labels give only their top-left corner (an empty size).
+    // Autosized labels give only their top-left corner (an empty size). The controls of the
+    // protocol are checked with those of the other exercise windows.
     QTest::newRow("Label1") << "Label1" << QRect(160, 8, 0, 0)
                             << "Двоичное кодирование числовой информации" << true;
     QTest::newRow("Label2") << "Label2" << QRect(8, 32, 696, 40) << NumberInstruction << false;
     QTest::newRow("Image1") << "Image1" << QRect(24, 72, 664, 272) << QString() << false;
-    QTest::newRow("Label3") << "Label3" << QRect(304, 352, 0, 0) << heading(1) << true;
-    QTest::newRow("Label4") << "Label4" << QRect(24, 384, 664, 48) << NumberTasks.at(0).text << false;
-    QTest::newRow("Label6") << "Label6" << QRect(24, 456, 0, 0) << "Ответ" << false;
-    QTest::newRow("Edit1") << "Edit1" << QRect(80, 456, 608, 26) << QString() << false;
-    QTest::newRow("Label5") << "Label5" << QRect(24, 504, 661, 24) << QString() << true;
-    QTest::newRow("Button1") << "Button1" << QRect(232, 536, 104, 25) << "Проверить" << false;
-    QTest::newRow("Button2") << "Button2" << QRect(384, 536, 75, 25) << "Далее" << false;
+    QTest::newRow("Label4") << "Label4" << QRect(24, 384, 664, 48) << NumberTasks.at(0).text
+                            << false;
 }
 
 void TestNumberExercise::controlsAsDesigned()
@@ -159,10 +153,7 @@ void TestNumberExercise::illustrationShownAtItsOwnSize()
 
 void TestNumberExercise::taskNumberConvertsToTheAnswer_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("answer");
-    for (int task = 1; task <= 4; ++task)
-        QTest::addRow("task %d", task) << NumberTasks.at(task - 1).text << NumberTasks.at(task - 1).answer;
+    addTypedTaskRows(NumberTasks);
 }
 
 // The number a task gives, decimal or binary, is its answer in the other system.

@@ -103,7 +103,8 @@ void TestOpenings::focusStartsOnFirstControl()
     });
     // The sound exercise starts with Check disabled, until the wave is discretized.
     QStringList enabledOrder = tabOrder(form);
-    enabledOrder.removeIf([form](const QString &name) { return !control(form, name)->isEnabled(); });
+    enabledOrder.removeIf(
+        [form](const QString &name) { return !control(form, name)->isEnabled(); });
     QCOMPARE(first, enabledOrder.first());
     QString reopened;
     whileModal(form, [&] { reopened = form->focusWidget()->objectName(); });

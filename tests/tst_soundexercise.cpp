@@ -147,10 +147,8 @@ void TestSoundExercise::damage(const QString &name, Damage kind)
 
 void TestSoundExercise::windowAsDesigned()
 {
-    QCOMPARE(Form6->windowTitle(), ExerciseCaption);
     QCOMPARE(Form6->geometry(), QRect(285, 104, 665, 504));
     QCOMPARE(tabOrder(Form6), QStringList({"Button1", "Button2", "Button3", "Edit1"}));
-    QCOMPARE(control<TLabel>(Form6, "Label1")->fontColor(), TitleBlue);
     QCOMPARE(control<TImage>(Form6, "Image1")->geometry(), QRect(32, 160, 320, 280));
 }
 
@@ -158,19 +156,14 @@ void TestSoundExercise::controlsAsDesigned_data()
 {
     addDesignedControlColumns();
 
-    // Autosized labels give only their top-left corner (an empty size).
+    // Autosized labels give only their top-left corner (an empty size). The controls of the
+    // protocol are checked with those of the other exercise windows.
     QTest::newRow("Label1") << "Label1" << QRect(160, 8, 0, 0)
                             << "Двоичное кодирование звуковой информации" << true;
-    QTest::newRow("Label3") << "Label3" << QRect(304, 32, 0, 0) << heading(1) << true;
     QTest::newRow("Label2") << "Label2" << QRect(8, 64, 640, 24) << WaveLine << false;
     QTest::newRow("Label4") << "Label4" << QRect(8, 96, 640, 56) << WaveText << false;
-    QTest::newRow("Label5") << "Label5" << QRect(368, 168, 280, 56) << "" << true;
     QTest::newRow("Button3") << "Button3" << QRect(368, 240, 147, 25) << "Дискретизировать"
                              << false;
-    QTest::newRow("Button1") << "Button1" << QRect(368, 280, 104, 25) << "Проверить" << false;
-    QTest::newRow("Button2") << "Button2" << QRect(544, 280, 75, 25) << "Далее" << false;
-    QTest::newRow("Label6") << "Label6" << QRect(16, 464, 0, 0) << "Ответ:" << false;
-    QTest::newRow("Edit1") << "Edit1" << QRect(88, 464, 560, 26) << "" << false;
 }
 
 void TestSoundExercise::controlsAsDesigned()

@@ -70,10 +70,8 @@ void TestTextExercise::cleanup()
 
 void TestTextExercise::windowAsDesigned()
 {
-    QCOMPARE(Form3->windowTitle(), ExerciseCaption);
     QCOMPARE(Form3->geometry(), QRect(328, 118, 694, 498));
     QCOMPARE(tabOrder(Form3), QStringList({"Edit1", "Button1", "Button2"}));
-    QCOMPARE(control<TLabel>(Form3, "Label1")->fontColor(), TitleBlue);
 
     auto *table = control<TImage>(Form3, "Image1");
     QCOMPARE(table->picture().size(), QSize(668, 192));
@@ -86,19 +84,14 @@ void TestTextExercise::controlsAsDesigned_data()
 {
     addDesignedControlColumns();
 
-    // Autosized labels give only their top-left corner (an empty size).
+    // Autosized labels give only their top-left corner (an empty size). The controls of the
+    // protocol are checked with those of the other exercise windows.
     QTest::newRow("Label1") << "Label1" << QRect(160, 8, 0, 0)
                             << "Двоичное кодирование текстовой информации" << true;
     QTest::newRow("Label2") << "Label2" << QRect(208, 40, 0, 0)
                             << "Таблица двоичных кодов русских букв" << false;
     QTest::newRow("Image1") << "Image1" << QRect(8, 64, 672, 202) << QString() << false;
-    QTest::newRow("Label3") << "Label3" << QRect(296, 280, 0, 0) << heading(1) << true;
     QTest::newRow("Label4") << "Label4" << QRect(16, 312, 664, 48) << TextTasks.at(0).text << false;
-    QTest::newRow("Label6") << "Label6" << QRect(16, 384, 0, 0) << "Ответ" << false;
-    QTest::newRow("Edit1") << "Edit1" << QRect(72, 384, 608, 26) << QString() << false;
-    QTest::newRow("Label5") << "Label5" << QRect(16, 432, 661, 24) << QString() << true;
-    QTest::newRow("Button1") << "Button1" << QRect(224, 464, 104, 25) << "Проверить" << false;
-    QTest::newRow("Button2") << "Button2" << QRect(376, 464, 75, 25) << "Далее" << false;
 }
 
 void TestTextExercise::controlsAsDesigned()
@@ -119,10 +112,7 @@ void TestTextExercise::enterAndEscapeDoNothing()
 
 void TestTextExercise::taskCodesAreTheLettersCodes_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("answer");
-    for (int task = 1; task <= 4; ++task)
-        QTest::addRow("task %d", task) << TextTasks.at(task - 1).text << TextTasks.at(task - 1).answer;
+    addTypedTaskRows(TextTasks);
 }
 
 // A word and its codes, one given by the task and the other its answer, agree through the
