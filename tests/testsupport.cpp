@@ -53,12 +53,17 @@ void typeText(QWidget *widget, const QString &text)
                             Qt::NoModifier);
 }
 
+void click(const QWidget *window, const QString &button)
+{
+    QTest::mouseClick(control<TButton>(window, button), Qt::LeftButton);
+}
+
 void answer(QWidget *window, const QString &text)
 {
     auto *field = control<TEdit>(window, "Edit1");
     field->clear();
     typeText(field, text);
-    QTest::mouseClick(control<TButton>(window, "Button1"), Qt::LeftButton);
+    click(window, QStringLiteral("Button1"));
 }
 
 void checkDesignedControl(const QWidget *window, const QString &name, const QRect &geometry,
@@ -76,6 +81,23 @@ void checkDesignedControl(const QWidget *window, const QString &name, const QRec
     QCOMPARE(control->font().bold(), bold);
     if (qobject_cast<const QPushButton *>(control))
         QVERIFY(QFontMetrics(control->font()).horizontalAdvance(text) + 8 <= control->width());
+}
+
+void addDesignedControlColumns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bold");
+}
+
+void checkDesignedControlRow(const QWidget *window)
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(bool, bold);
+    checkDesignedControl(window, name, geometry, text, bold);
 }
 
 QStringList tabOrder(QWidget *window)

@@ -2,7 +2,6 @@
 
 #include "errorbox.h"
 
-#include <QColor>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -13,13 +12,6 @@
 
 class TForm;
 
-// What an exercise's feedback line shows after a wrong and after a right answer, and in
-// which colours.
-inline const QString Wrong = QStringLiteral("Неверно! Попробуй еще");
-inline const QString Right = QStringLiteral("Правильно! Нажми кнопку Далее");
-inline const QColor Red(255, 0, 0);
-inline const QColor Green(0, 128, 0);
-
 // The window's control with that design name. A name the window does not have stops the
 // test program with that name.
 template <class Control = QWidget> Control *control(const QWidget *window, const QString &name)
@@ -29,6 +21,9 @@ template <class Control = QWidget> Control *control(const QWidget *window, const
         qFatal("no control %s", qPrintable(name));
     return found;
 }
+
+// Clicks the window's button of that design name.
+void click(const QWidget *window, const QString &button);
 
 // Types the answer into the window's answer field, in place of what it held, and presses
 // Check.
@@ -57,6 +52,11 @@ void typeText(QWidget *widget, const QString &text);
 // button that its caption fits.
 void checkDesignedControl(const QWidget *window, const QString &name, const QRect &geometry,
                           const QString &text, bool bold);
+
+// A table of designed controls: the columns, and the check of the current row against the
+// window, as checkDesignedControl does it.
+void addDesignedControlColumns();
+void checkDesignedControlRow(const QWidget *window);
 
 // The design names of the window's controls that Tab reaches, in the order it reaches them.
 QStringList tabOrder(QWidget *window);

@@ -1,11 +1,10 @@
 #include "application.h"
 #include "button.h"
 #include "colors.h"
-#include "forms.h"
 #include "image.h"
 #include "label.h"
 #include "memo.h"
-#include "testsupport.h"
+#include "trainerfixture.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
@@ -64,7 +63,6 @@ class TestAboutWindow : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
 
     void windowAsDesigned();
     void toolWindowOfFixedSize();
@@ -79,22 +77,13 @@ private slots:
     void editedNoteStaysAtNextOpening();
 
 private:
-    std::unique_ptr<TApplication> application;
+    TrainerFixture trainer{TrainerFixture::Controls::AllMade};
 };
 
 void TestAboutWindow::initTestCase()
 {
-    application = std::make_unique<TApplication>();
-    CreateForms(*application);
-    // As the program has them once its main window has shown its first frame.
-    application->makeControlsOfEveryWindow();
     Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
-}
-
-void TestAboutWindow::cleanupTestCase()
-{
-    application.reset();
 }
 
 void TestAboutWindow::windowAsDesigned()
@@ -263,7 +252,7 @@ void TestAboutWindow::mainWindowTakesNoInputWhileOpen()
         QVERIFY(!Form3->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), Form2);
     });
-    QVERIFY(!application->Terminated());
+    QVERIFY(!trainer.application().Terminated());
 }
 
 void TestAboutWindow::editedNoteStaysAtNextOpening()

@@ -1,12 +1,10 @@
-#include "application.h"
 #include "button.h"
 #include "edit.h"
-#include "forms.h"
 #include "image.h"
 #include "label.h"
 #include "memo.h"
 #include "shape.h"
-#include "testsupport.h"
+#include "trainerfixture.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
@@ -20,6 +18,8 @@
 #include <QtTest>
 
 #include <set>
+
+using namespace expected;
 
 namespace
 {
@@ -67,7 +67,7 @@ QList<QWidget *> controlsOf(QWidget *window)
 
 void next(QWidget *window)
 {
-    QTest::mouseClick(control<TButton>(window, "Button2"), Qt::LeftButton);
+    click(window, "Button2");
 }
 
 void pressCell(TShape *cell)
@@ -114,7 +114,6 @@ class AccessibilityTest : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void cleanup();
 
     void controlsNamedInRussian_data();
@@ -133,26 +132,12 @@ private slots:
     void buttonPressedThroughItsAction();
 
 private:
-    std::unique_ptr<TApplication> application;
-    std::unique_ptr<TemporaryWorkingDirectory> workingDirectory;
+    TrainerFixture trainer{TrainerFixture::Controls::AllMade};
 };
 
 void AccessibilityTest::initTestCase()
 {
-    application = std::make_unique<TApplication>();
-    CreateForms(*application);
-    // As the program has them once its main window has shown its first frame.
-    application->makeControlsOfEveryWindow();
-    workingDirectory = std::make_unique<TemporaryWorkingDirectory>();
-    for (const char *file :
-         {"1.txt", "2.txt", "13.png", "14.png", "15.png", "16.png", "17.png", "18.png", "22.png"})
-        workingDirectory->copyDataFile(QString::fromLatin1(file));
-}
-
-void AccessibilityTest::cleanupTestCase()
-{
-    workingDirectory.reset();
-    application.reset();
+    trainer.freshWorkingFolder(RowsInFiles::Committed);
 }
 
 void AccessibilityTest::cleanup()
@@ -282,9 +267,9 @@ void AccessibilityTest::calculatorPictureNamedForTheConversionShown()
 {
     QWidget *image = control(Form4, "Image1");
     QVERIFY(Form4->Open());
-    answer(Form4, QStringLiteral("11100111"));
+    answer(Form4, NumberTasks.at(0).answer);
     next(Form4);
-    answer(Form4, QStringLiteral("1111111111"));
+    answer(Form4, NumberTasks.at(1).answer);
     next(Form4);
     QCOMPARE(unit4::z, 3);
     QCOMPARE(accessibleName(image), ReverseCalculator);
@@ -298,9 +283,9 @@ void AccessibilityTest::wavePictureNamedForWhatItShows()
 {
     QWidget *image = control(Form6, "Image1");
     QVERIFY(Form6->Open());
-    QTest::mouseClick(control<TButton>(Form6, "Button3"), Qt::LeftButton);
+    click(Form6, "Button3");
     QCOMPARE(accessibleName(image), DiscretizedWave);
-    answer(Form6, QStringLiteral("011,010,101,101,001,010,100,010"));
+    answer(Form6, SoundAnswers.at(0));
     next(Form6);
     QCOMPARE(unit6::z, 2);
     QCOMPARE(accessibleName(image), Wave);
@@ -313,8 +298,8 @@ void AccessibilityTest::pictureThatCannotBeReadKeepsItsName()
     QWidget *image = control(Form6, "Image1");
     QVERIFY(Form6->Open());
     QVERIFY(QFile::remove(QStringLiteral("16.png")));
-    QTest::mouseClick(control<TButton>(Form6, "Button3"), Qt::LeftButton);
-    workingDirectory->copyDataFile(QStringLiteral("16.png"));
+    click(Form6, "Button3");
+    trainer.workingFolder().copyDataFile(QStringLiteral("16.png"));
     QCOMPARE(errorBoxes.messages.size(), 1);
     QCOMPARE(accessibleName(image), Wave);
 }
@@ -332,7 +317,7 @@ void AccessibilityTest::treeAsAScreenReaderSeesIt_data()
     const QString press = QAccessibleActionInterface::pressAction();
     const QString toggle = QAccessibleActionInterface::toggleAction();
     const QString focus = QAccessibleActionInterface::setFocusAction();
-    const QString exerciseCaption = QStringLiteral("Двоичное кодирование");
+    const QString exerciseCaption = ExerciseCaption;
     const QStringList focusable{"focusable"};
     const QStringList readOnly{"readOnly"};
     const QStringList button{press, focus};
@@ -454,7 +439,7 @@ void AccessibilityTest::cellPressedThroughItsAction()
 void AccessibilityTest::buttonPressedThroughItsAction()
 {
     QVERIFY(Form3->Open());
-    typeText(control(Form3, "Edit1"), QStringLiteral("снег"));
+    typeText(control(Form3, "Edit1"), TextTasks.at(0).answer);
     QAccessible::queryAccessibleInterface(control(Form3, "Button1"))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());

@@ -1,9 +1,6 @@
-#include "application.h"
-#include "button.h"
-#include "forms.h"
 #include "graphicsgrid.h"
 #include "shape.h"
-#include "testsupport.h"
+#include "trainerfixture.h"
 #include "unit3.h"
 #include "unit4.h"
 #include "unit5.h"
@@ -13,6 +10,8 @@
 #include <QAccessibleBridgePlugin>
 #include <QtPlugin>
 #include <QtTest>
+
+using namespace expected;
 
 namespace
 {
@@ -84,15 +83,6 @@ QStringList spokenEverywhere(const QStringList &messages)
     return spoken;
 }
 
-void press(QWidget *window, const char *button)
-{
-    QTest::mouseClick(control<TButton>(window, QString::fromLatin1(button)), Qt::LeftButton);
-}
-
-const QString AllSolved =
-    QStringLiteral("Правильно! Ты выполнил все задания. Выбери другой тип кодирования");
-const QString AllSoundSolved = QStringLiteral("Правильно! Ты выполнил все задания!");
-
 } // namespace
 
 class EventRecorderPlugin : public QAccessibleBridgePlugin
@@ -119,32 +109,18 @@ class AnnouncementsTest : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
 
     void verdictSpoken_data();
     void verdictSpoken();
     void cellTellsItsFocusAndItsState();
 
 private:
-    std::unique_ptr<TApplication> application;
-    std::unique_ptr<TemporaryWorkingDirectory> workingDirectory;
+    TrainerFixture trainer{TrainerFixture::Controls::AllMade};
 };
 
 void AnnouncementsTest::initTestCase()
 {
-    application = std::make_unique<TApplication>();
-    CreateForms(*application);
-    application->makeControlsOfEveryWindow();
-    workingDirectory = std::make_unique<TemporaryWorkingDirectory>();
-    for (const char *file :
-         {"1.txt", "2.txt", "13.png", "14.png", "15.png", "16.png", "17.png", "18.png", "22.png"})
-        workingDirectory->copyDataFile(QString::fromLatin1(file));
-}
-
-void AnnouncementsTest::cleanupTestCase()
-{
-    workingDirectory.reset();
-    application.reset();
+    trainer.freshWorkingFolder(RowsInFiles::Committed);
 }
 
 void AnnouncementsTest::verdictSpoken_data()
@@ -153,37 +129,38 @@ void AnnouncementsTest::verdictSpoken_data()
     QTest::addColumn<PupilSteps>("steps");
     QTest::addColumn<QStringList>("spoken");
 
-    const auto text = static_cast<TForm *>(Form3);
-    const auto graphics = static_cast<TForm *>(Form5);
-    const auto sound = static_cast<TForm *>(Form6);
-    QTest::newRow("wrong") << text << PupilSteps([] { answer(Form3, QStringLiteral("снег ")); })
+    TForm *const text = exerciseWindow(Topic::Text).form;
+    TForm *const graphics = exerciseWindow(Topic::Graphics).form;
+    TForm *const sound = exerciseWindow(Topic::Sound).form;
+    const QString snow = TextTasks.at(0).answer;
+    QTest::newRow("wrong") << text << PupilSteps([snow] { answer(Form3, snow + u' '); })
                            << QStringList{Wrong};
-    QTest::newRow("wrong twice") << text << PupilSteps([] {
+    QTest::newRow("wrong twice") << text << PupilSteps([snow] {
         answer(Form3, QStringLiteral("Снег"));
-        answer(Form3, QStringLiteral("снег "));
+        answer(Form3, snow + u' ');
     }) << QStringList{Wrong, Wrong};
     // Next empties the feedback line, which says nothing.
-    QTest::newRow("right, then Next") << text << PupilSteps([] {
-        answer(Form3, QStringLiteral("снег"));
-        press(Form3, "Button2");
+    QTest::newRow("right, then Next") << text << PupilSteps([snow] {
+        answer(Form3, snow);
+        click(Form3, "Button2");
     }) << QStringList{Right};
     // The line still shows the last verdict while the window opens, and is emptied at once.
     QTest::newRow("opening again") << text << PupilSteps([] {}) << QStringList{};
     QTest::newRow("numbers, right")
-        << static_cast<TForm *>(Form4)
-        << PupilSteps([] { answer(Form4, QStringLiteral("11100111")); }) << QStringList{Right};
+        << exerciseWindow(Topic::Numbers).form
+        << PupilSteps([] { answer(Form4, NumberTasks.at(0).answer); }) << QStringList{Right};
     QTest::newRow("graphics, wrong")
-        << graphics << PupilSteps([] { press(Form5, "Button1"); }) << QStringList{Wrong};
+        << graphics << PupilSteps([] { click(Form5, "Button1"); }) << QStringList{Wrong};
     QTest::newRow("graphics, right") << graphics << PupilSteps([] {
         paint(rowsOfA());
-        press(Form5, "Button1");
+        click(Form5, "Button1");
     }) << QStringList{Right};
     QTest::newRow("sound, to the end") << sound << PupilSteps([] {
-        press(Form6, "Button3");
-        answer(Form6, QStringLiteral("011,010,101,101,001,010,100,010"));
-        press(Form6, "Button2");
-        press(Form6, "Button3");
-        answer(Form6, QStringLiteral("111,001,000,100,110,100,001"));
+        click(Form6, "Button3");
+        answer(Form6, SoundAnswers.at(0));
+        click(Form6, "Button2");
+        click(Form6, "Button3");
+        answer(Form6, SoundAnswers.at(1));
     }) << QStringList{Right, AllSoundSolved};
 }
 

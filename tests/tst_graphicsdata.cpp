@@ -1,4 +1,5 @@
 #include "coderows.h"
+#include "expected.h"
 #include "pngfile.h"
 #include "testsupport.h"
 
@@ -6,14 +7,10 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+using namespace expected;
+
 namespace
 {
-
-// The pictures of tasks 3 and 4, row 1 first.
-const QStringList Task3Rows = {"00011000", "00100100", "01000010", "10100101",
-                               "10000001", "01011010", "00100100", "00011000"};
-const QStringList Task4Rows = {"00000000", "00000000", "00100100", "01100110",
-                               "11111111", "01100110", "00100100", "00000000"};
 
 enum class Shade { Black, White, Other };
 

@@ -1,14 +1,11 @@
-#include "application.h"
 #include "button.h"
-#include "forms.h"
 #include "graphicsgrid.h"
 #include "image.h"
 #include "label.h"
 #include "memo.h"
 #include "pngfile.h"
 #include "shape.h"
-#include "testsupport.h"
-#include "unit1.h"
+#include "trainerfixture.h"
 #include "unit5.h"
 
 #include <QDir>
@@ -18,39 +15,17 @@
 #include <sys/stat.h>
 #endif
 
+using namespace expected;
+
 namespace
 {
 
-const QString Final =
-    QStringLiteral("Правильно! Ты выполнил все задания. Выбери другой тип кодирования");
-const QString DecodingText = QStringLiteral(
-    "Расшифруйте изображение по его коду. Щелкните на клетку, чтобы установить черный цвет");
-const QString EncodingText =
-    QStringLiteral("Зашифруйте изображение двоичным кодом. 0 и 1 записывайте без пробелов. "
-                   "После каждой строки нажимайте Enter.");
 const QColor White(255, 255, 255);
 const QColor Black(0, 0, 0);
 
 // The left edge of each column and the top edge of each row of the cell grid.
 const int ColumnLeft[] = {360, 389, 418, 447, 476, 505, 534, 563};
 const int RowTop[] = {160, 188, 217, 246, 275, 304, 332, 361};
-
-// The pictures of tasks 3 and 4, row 1 first.
-const QStringList Task3Rows = {"00011000", "00100100", "01000010", "10100101",
-                               "10000001", "01011010", "00100100", "00011000"};
-const QStringList Task4Rows = {"00000000", "00000000", "00100100", "01100110",
-                               "11111111", "01100110", "00100100", "00000000"};
-
-// The code rows the tests put into "1.txt" and "2.txt".
-const QStringList FirstRows = {"10000001", "01000010", "00100100", "00011000",
-                               "00011000", "00100100", "01000010", "10000001"};
-const QStringList SecondRows = {"11110000", "11110000", "11110000", "11110000",
-                                "00001111", "00001111", "00001111", "00001111"};
-
-QByteArray fileOf(const QStringList &rows)
-{
-    return rows.join(u'\n').toLatin1() + '\n';
-}
 
 TMemo *memo()
 {
@@ -72,16 +47,14 @@ bool gridShows(const QStringList &rows)
     return true;
 }
 
-const QStringList AllWhite(8, QStringLiteral("00000000"));
-
 void check()
 {
-    QTest::mouseClick(control<TButton>(Form5, "Button1"), Qt::LeftButton);
+    click(Form5, "Button1");
 }
 
 void next()
 {
-    QTest::mouseClick(control<TButton>(Form5, "Button2"), Qt::LeftButton);
+    click(Form5, "Button2");
 }
 
 // Solves the tasks before the given one and moves on to it.
@@ -102,7 +75,7 @@ void goToTask(int task)
 void expectAnswering(int task)
 {
     QCOMPARE(unit5::z, task);
-    QCOMPARE(control<TLabel>(Form5, "Label3")->caption(), QStringLiteral("Задание %1").arg(task));
+    QCOMPARE(control<TLabel>(Form5, "Label3")->caption(), heading(task));
     QCOMPARE(control<TLabel>(Form5, "Label4")->caption(), task <= 2 ? DecodingText : EncodingText);
     QCOMPARE(control<TLabel>(Form5, "Label5")->caption(), QString());
     QVERIFY(control<TButton>(Form5, "Button1")->isEnabled());
@@ -136,7 +109,6 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
 
     void windowAsDesigned();
     void controlsAsDesigned_data();
@@ -146,18 +118,15 @@ private slots:
     void pressTogglesOnlyItsOwnCell_data();
     void pressTogglesOnlyItsOwnCell();
     void doubleClickTogglesTwice();
-    void pupilPaintsTasksOneAndTwo();
-    void oneWrongCellIsWrong_data();
-    void oneWrongCellIsWrong();
+    void cellsStillToggleAfterARightAnswer();
     void onlyTheFirstEightCharactersOfARowCount();
     void characterOtherThanDigitMatchesNoColour();
-    void pupilEncodesTasksThreeAndFour();
+    void encodingTasksHoldTheirRowsInA();
     void pictureLiesOverTheGrid();
-    void wrongTypedRows_data();
-    void wrongTypedRows();
-    void everyOpeningRestartsAtTaskOne_data();
-    void everyOpeningRestartsAtTaskOne();
-    void mainWindowButtonOpensTheExercise();
+    void linesAfterTheEighthIgnored_data();
+    void linesAfterTheEighthIgnored();
+    void everyOpeningReadsTheFirstFileAndFreesTheGrid_data();
+    void everyOpeningReadsTheFirstFileAndFreesTheGrid();
     void unreadableFirstFileAbandonsTheOpening_data();
     void unreadableFirstFileAbandonsTheOpening();
     void unreadableSecondFileLeavesTheStepsBeforeIt_data();
@@ -167,22 +136,15 @@ private slots:
     void unreadableTask4PictureChangesNothing();
 
 private:
-    void writeDataFiles();
-
-    std::unique_ptr<TApplication> application;
-    std::unique_ptr<TemporaryWorkingDirectory> directory;
+    TrainerFixture trainer{TrainerFixture::Controls::AllMade};
 };
 
 void TestGraphicsExercise::initTestCase()
 {
-    application = std::make_unique<TApplication>();
-    CreateForms(*application);
-    // As the program has them once its main window has shown its first frame.
-    application->makeControlsOfEveryWindow();
 
     // Before the first opening: the designed state.
     QCOMPARE(unit5::z, 0);
-    QCOMPARE(control<TLabel>(Form5, "Label3")->caption(), QStringLiteral("Задание 1"));
+    QCOMPARE(control<TLabel>(Form5, "Label3")->caption(), heading(1));
     QCOMPARE(control<TLabel>(Form5, "Label4")->caption(), QString());
     QVERIFY(control<TButton>(Form5, "Button1")->isEnabled());
     QVERIFY(control<TButton>(Form5, "Button2")->isEnabled());
@@ -193,39 +155,22 @@ void TestGraphicsExercise::initTestCase()
     QVERIFY(gridShows(AllWhite));
 }
 
-void TestGraphicsExercise::writeDataFiles()
-{
-    directory->writeFile(QStringLiteral("1.txt"), fileOf(FirstRows));
-    directory->writeFile(QStringLiteral("2.txt"), fileOf(SecondRows));
-    directory->copyDataFile(QStringLiteral("13.png"));
-    directory->copyDataFile(QStringLiteral("14.png"));
-}
-
 void TestGraphicsExercise::init()
 {
-    directory = std::make_unique<TemporaryWorkingDirectory>();
-    writeDataFiles();
+    trainer.freshWorkingFolder(RowsInFiles::OfTheTests);
     QVERIFY(Form5->Open());
 }
 
 void TestGraphicsExercise::cleanup()
 {
     Form5->close();
-    directory.reset();
-}
-
-void TestGraphicsExercise::cleanupTestCase()
-{
-    application.reset();
 }
 
 void TestGraphicsExercise::windowAsDesigned()
 {
-    QCOMPARE(Form5->windowTitle(), QStringLiteral("Двоичное кодирование"));
     QCOMPARE(Form5->geometry(), QRect(252, 104, 684, 485));
     // The grid is one stop, at the cell the keyboard focus last had in it.
     QCOMPARE(tabOrder(Form5), QStringList({"Button1", "Button2", "Memo1", "Shape1"}));
-    QCOMPARE(control<TLabel>(Form5, "Label1")->fontColor(), QColor(0, 0, 255));
     // The cells are the only controls named after their kind "Shape".
     QCOMPARE(Form5->findChildren<QWidget *>(QRegularExpression(QStringLiteral("^Shape"))).size(),
              64);
@@ -233,22 +178,16 @@ void TestGraphicsExercise::windowAsDesigned()
 
 void TestGraphicsExercise::controlsAsDesigned_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("bold");
+    addDesignedControlColumns();
 
-    // Autosized labels give only their top-left corner (an empty size).
+    // Autosized labels give only their top-left corner (an empty size). The controls of the
+    // protocol are checked with those of the other exercise windows.
     QTest::newRow("Label1") << "Label1" << QRect(160, 8, 0, 0)
                             << "Двоичное кодирование графической информации" << true;
     QTest::newRow("Label2") << "Label2" << QRect(8, 64, 696, 24)
                             << "В черно-белом изображении черный цвет кодируется 1, а белый 0."
                             << false;
-    QTest::newRow("Label3") << "Label3" << QRect(304, 32, 0, 0) << "Задание 1" << true;
     QTest::newRow("Label4") << "Label4" << QRect(8, 96, 664, 48) << DecodingText << false;
-    QTest::newRow("Label5") << "Label5" << QRect(27, 412, 661, 24) << QString() << true;
-    QTest::newRow("Button1") << "Button1" << QRect(240, 452, 104, 25) << "Проверить" << false;
-    QTest::newRow("Button2") << "Button2" << QRect(392, 452, 75, 25) << "Далее" << false;
     // The memo's rows are the task's; its place and font are the design's.
     QTest::newRow("Memo1") << "Memo1" << QRect(72, 164, 240, 212) << QString() << false;
     QTest::newRow("Image1") << "Image1" << QRect(360, 160, 232, 231) << QString() << false;
@@ -256,12 +195,7 @@ void TestGraphicsExercise::controlsAsDesigned_data()
 
 void TestGraphicsExercise::controlsAsDesigned()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, text);
-    QFETCH(bool, bold);
-
-    checkDesignedControl(Form5, name, geometry, text, bold);
+    checkDesignedControlRow(Form5);
 }
 
 void TestGraphicsExercise::cellsAtTheirGridPlaces_data()
@@ -328,60 +262,15 @@ void TestGraphicsExercise::doubleClickTogglesTwice()
     QVERIFY(gridShows(oneBlack));
 }
 
-void TestGraphicsExercise::pupilPaintsTasksOneAndTwo()
+// Cells still toggle after a right answer; Check stays off until Next.
+void TestGraphicsExercise::cellsStillToggleAfterARightAnswer()
 {
-    expectAnswering(1);
-    QCOMPARE(memo()->toPlainText(), FirstRows.join(u'\n'));
-    QCOMPARE(rowsOfA(), FirstRows);
     paint(FirstRows);
     check();
     expectSolved(Right);
-
-    // Cells still toggle after a right answer; Check stays off until Next.
     pressCell(1, 2);
     QCOMPARE(cell(1, 2)->brushColor(), Black);
     QVERIFY(!control<TButton>(Form5, "Button1")->isEnabled());
-
-    next();
-    expectAnswering(2);
-    QVERIFY(gridShows(AllWhite));
-    QCOMPARE(memo()->toPlainText(), SecondRows.join(u'\n'));
-    QVERIFY(memo()->isReadOnly());
-    QCOMPARE(rowsOfA(), SecondRows);
-    paint(SecondRows);
-    check();
-    expectSolved(Right);
-    QVERIFY(control<TImage>(Form5, "Image1")->isHidden());
-}
-
-void TestGraphicsExercise::oneWrongCellIsWrong_data()
-{
-    QTest::addColumn<int>("task");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("column");
-
-    QTest::newRow("task 1, a black cell left white") << 1 << 1 << 1;
-    QTest::newRow("task 1, a white cell painted") << 1 << 4 << 1;
-    QTest::newRow("task 2, a black cell left white") << 2 << 8 << 8;
-    QTest::newRow("task 2, a white cell painted") << 2 << 1 << 5;
-}
-
-void TestGraphicsExercise::oneWrongCellIsWrong()
-{
-    QFETCH(int, task);
-    QFETCH(int, row);
-    QFETCH(int, column);
-
-    goToTask(task);
-    paint(task == 1 ? FirstRows : SecondRows);
-    pressCell(row, column);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        check();
-        expectWrongAndStill(task);
-    }
-    pressCell(row, column);
-    check();
-    expectSolved(Right);
 }
 
 void TestGraphicsExercise::onlyTheFirstEightCharactersOfARowCount()
@@ -390,7 +279,7 @@ void TestGraphicsExercise::onlyTheFirstEightCharactersOfARowCount()
     QStringList longRows = FirstRows;
     longRows[0] += QStringLiteral("111 abc");
     longRows[7] += QStringLiteral("0");
-    directory->writeFile(QStringLiteral("1.txt"), longRows.join(u'\n').toLatin1());
+    trainer.workingFolder().writeFile(QStringLiteral("1.txt"), longRows.join(u'\n').toLatin1());
     QVERIFY(Form5->Open());
     QCOMPARE(memo()->toPlainText(), longRows.join(u'\n'));
     paint(FirstRows);
@@ -403,7 +292,7 @@ void TestGraphicsExercise::characterOtherThanDigitMatchesNoColour()
     Form5->close();
     QStringList rows = FirstRows;
     rows[3][4] = u'x';
-    directory->writeFile(QStringLiteral("1.txt"), fileOf(rows));
+    trainer.workingFolder().writeFile(QStringLiteral("1.txt"), codeRowFileOf(rows));
     QVERIFY(Form5->Open());
     paint(FirstRows);
     check();
@@ -413,42 +302,19 @@ void TestGraphicsExercise::characterOtherThanDigitMatchesNoColour()
     expectWrongAndStill(1);
 }
 
-void TestGraphicsExercise::pupilEncodesTasksThreeAndFour()
+// Check writes the rows of the encoding task into a before comparing.
+void TestGraphicsExercise::encodingTasksHoldTheirRowsInA()
 {
-    Form1->Label6->setCaption(QString());
     goToTask(3);
-    expectAnswering(3);
-    auto *image = control<TImage>(Form5, "Image1");
-    QVERIFY(image->isVisible());
-    QCOMPARE(image->picture(), readPngFile(QStringLiteral("13.png")));
-    QVERIFY(allCellsWhite());
-    QVERIFY(!memo()->isReadOnly());
-    QCOMPARE(memo()->toPlainText(), QString());
-
     typeIntoMemo(Task3Rows.join(u'\n') + u'\n');
     check();
     expectSolved(Right);
-    QCOMPARE(Form1->Label6->caption(), QString());
-
+    QCOMPARE(rowsOfA(), Task3Rows);
     next();
-    expectAnswering(4);
-    QCOMPARE(image->picture(), readPngFile(QStringLiteral("14.png")));
-    QVERIFY(!memo()->isReadOnly());
-    QCOMPARE(memo()->toPlainText(), QString());
     typeIntoMemo(Task4Rows.join(u'\n'));
     check();
-    expectSolved(Final);
-    QCOMPARE(Form1->Label6->caption(), QStringLiteral("+"));
+    expectSolved(AllSolved);
     QCOMPARE(rowsOfA(), Task4Rows);
-
-    // Next stays enabled after the last task and does nothing.
-    next();
-    expectSolved(Final);
-    QCOMPARE(unit5::z, 4);
-    QCOMPARE(control<TLabel>(Form5, "Label3")->caption(), QStringLiteral("Задание 4"));
-    QCOMPARE(memo()->toPlainText(), Task4Rows.join(u'\n'));
-    QCOMPARE(image->picture(), readPngFile(QStringLiteral("14.png")));
-    QVERIFY(image->isVisible());
 }
 
 void TestGraphicsExercise::pictureLiesOverTheGrid()
@@ -472,62 +338,26 @@ void TestGraphicsExercise::pictureLiesOverTheGrid()
     QCOMPARE(tabOrder(Form5), QStringList({"Button1", "Button2", "Memo1"}));
 }
 
-void TestGraphicsExercise::wrongTypedRows_data()
+void TestGraphicsExercise::linesAfterTheEighthIgnored_data()
 {
     QTest::addColumn<int>("task");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("right");
-
-    const QString task3 = Task3Rows.join(u'\n');
-    QStringList spaceInside = Task3Rows;
-    spaceInside[2] = QStringLiteral("0100 0010");
-    QStringList spaceAtEnd = Task3Rows;
-    spaceAtEnd[7] += u' ';
-    QStringList emptyLineBefore8 = Task3Rows;
-    emptyLineBefore8.insert(7, QString());
-
-    QTest::newRow("nothing typed") << 3 << QString() << false;
-    QTest::newRow("space inside a row") << 3 << spaceInside.join(u'\n') << false;
-    QTest::newRow("space at the end of a row") << 3 << spaceAtEnd.join(u'\n') << false;
-    QTest::newRow("empty line before the eighth row") << 3 << emptyLineBefore8.join(u'\n') << false;
-    QTest::newRow("empty first line") << 3 << u'\n' + task3 << false;
-    QTest::newRow("seven lines") << 3 << Task3Rows.mid(0, 7).join(u'\n') << false;
-    // Half the rows count 32: a count carried over from the first press would make 64.
-    QTest::newRow("four lines, checked twice") << 3 << Task3Rows.mid(0, 4).join(u'\n') << false;
-    QTest::newRow("rows of task 4 in task 3") << 3 << Task4Rows.join(u'\n') << false;
-    QTest::newRow("rows of task 3 in task 4") << 4 << task3 << false;
-    QTest::newRow("all in one line") << 3 << Task3Rows.join(QString()) << false;
-    QTest::newRow("a ninth line is ignored") << 3 << task3 + QStringLiteral("\n11111111") << true;
-    QTest::newRow("lines after the eighth are ignored")
-        << 4 << Task4Rows.join(u'\n') + QStringLiteral("\n\n 0 1\nabc") << true;
+    QTest::newRow("a ninth line") << 3 << Task3Rows.join(u'\n') + QStringLiteral("\n11111111");
+    QTest::newRow("lines after the eighth")
+        << 4 << Task4Rows.join(u'\n') + QStringLiteral("\n\n 0 1\nabc");
 }
 
-void TestGraphicsExercise::wrongTypedRows()
+void TestGraphicsExercise::linesAfterTheEighthIgnored()
 {
     QFETCH(int, task);
     QFETCH(QString, typed);
-    QFETCH(bool, right);
-
     goToTask(task);
     typeIntoMemo(typed);
-    if (right) {
-        check();
-        QCOMPARE(control<TLabel>(Form5, "Label5")->fontColor(), Green);
-        return;
-    }
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        check();
-        expectWrongAndStill(task);
-        QCOMPARE(memo()->toPlainText(), typed);
-    }
-    // After wrong answers the right rows still count.
-    memo()->clear();
-    typeIntoMemo((task == 3 ? Task3Rows : Task4Rows).join(u'\n'));
     check();
     QCOMPARE(control<TLabel>(Form5, "Label5")->fontColor(), Green);
 }
 
-void TestGraphicsExercise::everyOpeningRestartsAtTaskOne_data()
+void TestGraphicsExercise::everyOpeningReadsTheFirstFileAndFreesTheGrid_data()
 {
     QTest::addColumn<int>("closedAt");
     QTest::newRow("task 1 with painted cells") << 1;
@@ -536,10 +366,9 @@ void TestGraphicsExercise::everyOpeningRestartsAtTaskOne_data()
     QTest::newRow("all solved") << 5;
 }
 
-void TestGraphicsExercise::everyOpeningRestartsAtTaskOne()
+void TestGraphicsExercise::everyOpeningReadsTheFirstFileAndFreesTheGrid()
 {
     QFETCH(int, closedAt);
-    Form1->Label6->setCaption(QStringLiteral("+"));
     goToTask(qMin(closedAt, 4));
     if (closedAt > 4)
         typeIntoMemo(Task4Rows.join(u'\n'));
@@ -550,13 +379,10 @@ void TestGraphicsExercise::everyOpeningRestartsAtTaskOne()
         check();
     Form5->close();
 
-    // "1.txt" is read anew at every opening.
-    directory->writeFile(QStringLiteral("1.txt"), fileOf(SecondRows));
+    trainer.workingFolder().writeFile(QStringLiteral("1.txt"), codeRowFileOf(SecondRows));
     whileModal(Form5, [] {
         expectAnswering(1);
         QVERIFY(gridShows(AllWhite));
-        QVERIFY(control<TImage>(Form5, "Image1")->isHidden());
-        QVERIFY(memo()->isReadOnly());
         QCOMPARE(memo()->toPlainText(), SecondRows.join(u'\n'));
         QCOMPARE(rowsOfA(), SecondRows);
         // The cells are clickable again, and the grid a stop in the tab order.
@@ -564,24 +390,6 @@ void TestGraphicsExercise::everyOpeningRestartsAtTaskOne()
         QCOMPARE(unit5::b[1][1], 1);
         QCOMPARE(tabOrder(Form5).size(), 4);
     });
-    QCOMPARE(Form1->Label6->caption(), QStringLiteral("+"));
-}
-
-void TestGraphicsExercise::mainWindowButtonOpensTheExercise()
-{
-    Form5->close();
-    unit5::z = 3;
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    bool sawExercise = false;
-    whenOpened(Form5, [&] {
-        sawExercise = QApplication::activeModalWidget() == Form5 && Form5->isVisible();
-        expectAnswering(1);
-    });
-    QTest::mouseClick(Form1->Button3, Qt::LeftButton);
-    QVERIFY(sawExercise);
-    QVERIFY(!Form5->isVisible());
-    Form1->hide();
 }
 
 void TestGraphicsExercise::unreadableFirstFileAbandonsTheOpening_data()
@@ -589,7 +397,7 @@ void TestGraphicsExercise::unreadableFirstFileAbandonsTheOpening_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("what");
     QTest::newRow("missing") << QByteArray() << QStringLiteral("файл не найден");
-    QTest::newRow("seven rows") << fileOf(SecondRows.mid(0, 7)) << QStringLiteral("а их 7");
+    QTest::newRow("seven rows") << codeRowFileOf(SecondRows.mid(0, 7)) << QStringLiteral("а их 7");
     QTest::newRow("a short row") << QByteArray("0000000\n").repeated(8)
                                  << QStringLiteral("строка 1 короче");
     QTest::newRow("a folder") << QByteArray() << QStringLiteral("не файл");
@@ -604,7 +412,7 @@ void TestGraphicsExercise::unreadableFirstFileAbandonsTheOpening()
     Form5->close();
     QFile::remove(QStringLiteral("1.txt"));
     if (!content.isEmpty())
-        directory->writeFile(QStringLiteral("1.txt"), content);
+        trainer.workingFolder().writeFile(QStringLiteral("1.txt"), content);
     if (QTest::currentDataTag() == QByteArray("a folder"))
         QVERIFY(QDir().mkdir(QStringLiteral("1.txt")));
 
@@ -625,7 +433,7 @@ void TestGraphicsExercise::unreadableSecondFileLeavesTheStepsBeforeIt_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("missing") << QByteArray();
-    QTest::newRow("nine rows") << fileOf(SecondRows + QStringList{"00000000"});
+    QTest::newRow("nine rows") << codeRowFileOf(SecondRows + QStringList{"00000000"});
 }
 
 void TestGraphicsExercise::unreadableSecondFileLeavesTheStepsBeforeIt()
@@ -633,7 +441,7 @@ void TestGraphicsExercise::unreadableSecondFileLeavesTheStepsBeforeIt()
     QFETCH(QByteArray, content);
     QFile::remove(QStringLiteral("2.txt"));
     if (!content.isEmpty())
-        directory->writeFile(QStringLiteral("2.txt"), content);
+        trainer.workingFolder().writeFile(QStringLiteral("2.txt"), content);
 
     paint(FirstRows);
     check();
@@ -664,7 +472,7 @@ void TestGraphicsExercise::unreadableTask3PictureKeepsTask2()
     QFETCH(QByteArray, content);
     QFile::remove(QStringLiteral("13.png"));
     if (!content.isEmpty())
-        directory->writeFile(QStringLiteral("13.png"), content);
+        trainer.workingFolder().writeFile(QStringLiteral("13.png"), content);
     // What the picture box held from an earlier run.
     QImage earlier(8, 8, QImage::Format_RGB32);
     earlier.fill(Qt::darkCyan);
@@ -679,7 +487,7 @@ void TestGraphicsExercise::unreadableTask3PictureKeepsTask2()
     QCOMPARE(errors.messages.size(), 1);
     QVERIFY(errors.messages.at(0).contains(QStringLiteral("«13.png»")));
     QCOMPARE(unit5::z, 2);
-    QCOMPARE(control<TLabel>(Form5, "Label3")->caption(), QStringLiteral("Задание 2"));
+    QCOMPARE(control<TLabel>(Form5, "Label3")->caption(), heading(2));
     QCOMPARE(control<TLabel>(Form5, "Label4")->caption(), DecodingText);
     expectSolved(Right);
     QCOMPARE(memo()->toPlainText(), SecondRows.join(u'\n'));
@@ -690,7 +498,7 @@ void TestGraphicsExercise::unreadableTask3PictureKeepsTask2()
 
     // Next again repeats the step.
     QFile::remove(QStringLiteral("13.png"));
-    directory->copyDataFile(QStringLiteral("13.png"));
+    trainer.workingFolder().copyDataFile(QStringLiteral("13.png"));
     next();
     expectAnswering(3);
     QCOMPARE(image->picture(), readPngFile(QStringLiteral("13.png")));
@@ -711,14 +519,14 @@ void TestGraphicsExercise::unreadableTask4PictureChangesNothing()
     QCOMPARE(errors.messages.size(), 1);
     QVERIFY(errors.messages.at(0).contains(QStringLiteral("«14.png»")));
     QCOMPARE(unit5::z, 3);
-    QCOMPARE(control<TLabel>(Form5, "Label3")->caption(), QStringLiteral("Задание 3"));
+    QCOMPARE(control<TLabel>(Form5, "Label3")->caption(), heading(3));
     expectSolved(Right);
     QCOMPARE(memo()->toPlainText(), typed);
     QVERIFY(!memo()->isReadOnly());
     QCOMPARE(control<TImage>(Form5, "Image1")->picture(), readPngFile(QStringLiteral("13.png")));
 
     QFile::remove(QStringLiteral("14.png"));
-    directory->copyDataFile(QStringLiteral("14.png"));
+    trainer.workingFolder().copyDataFile(QStringLiteral("14.png"));
     next();
     expectAnswering(4);
 }

@@ -5,18 +5,15 @@
 // and the window must end where the failure paths put it, with the picture it showed kept
 // pixel for pixel, or show the right content.
 
-#include "application.h"
 #include "button.h"
 #include "edit.h"
-#include "forms.h"
 #include "graphicsgrid.h"
 #include "image.h"
 #include "label.h"
 #include "memo.h"
 #include "pngbytes.h"
 #include "shape.h"
-#include "testsupport.h"
-#include "unit1.h"
+#include "trainerfixture.h"
 #include "unit4.h"
 #include "unit5.h"
 #include "unit6.h"
@@ -39,21 +36,12 @@
 #include <windows.h>
 #endif
 
+using namespace expected;
+
 namespace
 {
 
-const QStringList PictureFiles = {"13.png", "14.png", "15.png", "16.png",
-                                  "17.png", "18.png", "22.png"};
-
-// The code rows the tests write into "1.txt" and "2.txt".
-const QStringList FirstRows = {"10000001", "01000010", "00100100", "00011000",
-                               "00011000", "00100100", "01000010", "10000001"};
-const QStringList SecondRows = {"11110000", "11110000", "11110000", "11110000",
-                                "00001111", "00001111", "00001111", "00001111"};
-const QStringList Task3Rows = {"00011000", "00100100", "01000010", "10100101",
-                               "10000001", "01011010", "00100100", "00011000"};
-
-const QString FirstSoundAnswer = QStringLiteral("011,010,101,101,001,010,100,010");
+const QString FirstSoundAnswer = SoundAnswers.at(0);
 
 constexpr qint64 Gigabyte = qint64(1) << 30;
 
@@ -194,12 +182,7 @@ QByteArray rowsText(const QStringList &rows, const char *lineEnd)
     return text;
 }
 
-void click(QWidget *form, const char *button)
-{
-    QTest::mouseClick(control<TButton>(form, button), Qt::LeftButton);
-}
-
-QString heading(QWidget *form)
+QString headingOf(QWidget *form)
 {
     return control<TLabel>(form, "Label3")->caption();
 }
@@ -244,7 +227,7 @@ PictureStep pictureStep(const QString &fileName)
                 [] { click(Form5, "Button2"); },
                 [] {
                     QCOMPARE(unit5::z, 2);
-                    QCOMPARE(heading(Form5), QStringLiteral("Задание 2"));
+                    QCOMPARE(headingOf(Form5), heading(2));
                     QCOMPARE(feedback(Form5), Right);
                     QVERIFY(!enabled(Form5, "Button1"));
                     QVERIFY(enabled(Form5, "Button2"));
@@ -255,7 +238,7 @@ PictureStep pictureStep(const QString &fileName)
                 },
                 [] {
                     QCOMPARE(unit5::z, 3);
-                    QCOMPARE(heading(Form5), QStringLiteral("Задание 3"));
+                    QCOMPARE(headingOf(Form5), heading(3));
                     QVERIFY(Form5->Image1->isVisible());
                     QVERIFY(!Form5->Memo1->isReadOnly());
                     QVERIFY(enabled(Form5, "Button1"));
@@ -277,7 +260,7 @@ PictureStep pictureStep(const QString &fileName)
                 [] { click(Form5, "Button2"); },
                 [] {
                     QCOMPARE(unit5::z, 3);
-                    QCOMPARE(heading(Form5), QStringLiteral("Задание 3"));
+                    QCOMPARE(headingOf(Form5), heading(3));
                     QCOMPARE(feedback(Form5), Right);
                     QCOMPARE(Form5->Memo1->lines().mid(0, 8), Task3Rows);
                     QVERIFY(!enabled(Form5, "Button1"));
@@ -285,7 +268,7 @@ PictureStep pictureStep(const QString &fileName)
                 },
                 [] {
                     QCOMPARE(unit5::z, 4);
-                    QCOMPARE(heading(Form5), QStringLiteral("Задание 4"));
+                    QCOMPARE(headingOf(Form5), heading(4));
                     QCOMPARE(Form5->Memo1->toPlainText(), QString());
                     QVERIFY(enabled(Form5, "Button1"));
                 }};
@@ -295,7 +278,7 @@ PictureStep pictureStep(const QString &fileName)
                 [] {
                     QVERIFY(Form6->isVisible());
                     QCOMPARE(unit6::z, 1);
-                    QCOMPARE(heading(Form6), QStringLiteral("Задание 1"));
+                    QCOMPARE(headingOf(Form6), heading(1));
                     QVERIFY(enabled(Form6, "Button3"));
                     QVERIFY(!enabled(Form6, "Button1"));
                 }};
@@ -306,8 +289,7 @@ PictureStep pictureStep(const QString &fileName)
             QVERIFY(enabled(Form6, "Button3"));
             QVERIFY(!enabled(Form6, "Button1"));
             QVERIFY(!enabled(Form6, "Button2"));
-            QCOMPARE(control<TLabel>(Form6, "Label2")->caption(),
-                     QStringLiteral("Звук представляет собой звуковую волну с разной амплитудой."));
+            QCOMPARE(control<TLabel>(Form6, "Label2")->caption(), WaveLine);
         };
         return {Form6->Image1,
                 [task] {
@@ -327,8 +309,7 @@ PictureStep pictureStep(const QString &fileName)
                     QCOMPARE(unit6::z, task);
                     QVERIFY(!enabled(Form6, "Button3"));
                     QVERIFY(enabled(Form6, "Button1"));
-                    QCOMPARE(control<TLabel>(Form6, "Label2")->caption(),
-                             QStringLiteral("Закодируй звук двоичным кодом"));
+                    QCOMPARE(control<TLabel>(Form6, "Label2")->caption(), CodesLine);
                 }};
     }
     if (fileName == "17.png") {
@@ -341,7 +322,7 @@ PictureStep pictureStep(const QString &fileName)
                 [] { click(Form6, "Button2"); },
                 [] {
                     QCOMPARE(unit6::z, 2);
-                    QCOMPARE(heading(Form6), QStringLiteral("Задание 2"));
+                    QCOMPARE(headingOf(Form6), heading(2));
                     QCOMPARE(feedback(Form6), Right);
                     QCOMPARE(control<TEdit>(Form6, "Edit1")->text(), FirstSoundAnswer);
                     QVERIFY(!enabled(Form6, "Button1"));
@@ -361,16 +342,16 @@ PictureStep pictureStep(const QString &fileName)
     return {Form4->Image1,
             [] {
                 QVERIFY(Form4->Open());
-                answer(Form4, QStringLiteral("11100111"));
+                answer(Form4, NumberTasks.at(0).answer);
                 click(Form4, "Button2");
-                answer(Form4, QStringLiteral("1111111111"));
+                answer(Form4, NumberTasks.at(1).answer);
             },
             [] { click(Form4, "Button2"); },
             [] {
                 QCOMPARE(unit4::z, 3);
-                QCOMPARE(heading(Form4), QStringLiteral("Задание 3"));
+                QCOMPARE(headingOf(Form4), heading(3));
                 QCOMPARE(feedback(Form4), Right);
-                QCOMPARE(control<TEdit>(Form4, "Edit1")->text(), QStringLiteral("1111111111"));
+                QCOMPARE(control<TEdit>(Form4, "Edit1")->text(), NumberTasks.at(1).answer);
                 QVERIFY(!enabled(Form4, "Button1"));
                 QVERIFY(enabled(Form4, "Button2"));
                 // Next takes the ordinary step to task 4, which reads no file.
@@ -431,7 +412,7 @@ CodeRowStep codeRowStep(const QString &fileName)
             [] {
                 QVERIFY(Form5->isVisible());
                 QCOMPARE(unit5::z, 2);
-                QCOMPARE(heading(Form5), QStringLiteral("Задание 2"));
+                QCOMPARE(headingOf(Form5), heading(2));
                 QCOMPARE(feedback(Form5), QString());
                 QVERIFY(enabled(Form5, "Button1"));
                 QVERIFY(!enabled(Form5, "Button2"));
@@ -461,10 +442,8 @@ class TestHostileFiles : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
 
     void pictureFile_data();
     void pictureFile();
@@ -472,25 +451,12 @@ private slots:
     void codeRowFile();
 
 private:
-    std::unique_ptr<TApplication> application;
-    std::unique_ptr<TemporaryWorkingDirectory> directory;
+    TrainerFixture trainer{TrainerFixture::Controls::AllMade};
 };
-
-void TestHostileFiles::initTestCase()
-{
-    application = std::make_unique<TApplication>();
-    CreateForms(*application);
-    // As the program has them once its main window has shown its first frame.
-    application->makeControlsOfEveryWindow();
-}
 
 void TestHostileFiles::init()
 {
-    directory = std::make_unique<TemporaryWorkingDirectory>();
-    for (const QString &name : PictureFiles)
-        directory->copyDataFile(name);
-    directory->writeFile(QStringLiteral("1.txt"), rowsText(FirstRows, "\n"));
-    directory->writeFile(QStringLiteral("2.txt"), rowsText(SecondRows, "\n"));
+    trainer.freshWorkingFolder(RowsInFiles::OfTheTests);
 }
 
 void TestHostileFiles::cleanup()
@@ -500,12 +466,6 @@ void TestHostileFiles::cleanup()
 #ifdef Q_OS_WIN
     unlock();
 #endif
-    directory.reset();
-}
-
-void TestHostileFiles::cleanupTestCase()
-{
-    application.reset();
 }
 
 void TestHostileFiles::pictureFile_data()
@@ -634,7 +594,7 @@ void TestHostileFiles::codeRowFile_data()
     const QString tooLarge = QStringLiteral("файл слишком большой");
     const QString byteOrderMark = QStringLiteral("метка кодировки (BOM)");
 
-    for (const QString &fileName : {QStringLiteral("1.txt"), QStringLiteral("2.txt")}) {
+    for (const QString &fileName : CodeRowFiles) {
         const QStringList rows = codeRowStep(fileName).validRows;
         const auto row = [&fileName](const char *name) -> QTestData & {
             return QTest::addRow("%s, %s", qPrintable(fileName), name) << fileName;
@@ -702,9 +662,8 @@ void TestHostileFiles::codeRowFile_data()
 #endif
 #ifdef Q_OS_WIN
         row("locked by another program")
-            << Placement(lockedByAnotherProgram)
-            << QStringLiteral("файл не открывается для чтения") << QStringList() << QStringList()
-            << false;
+            << Placement(lockedByAnotherProgram) << QStringLiteral("файл не открывается для чтения")
+            << QStringList() << QStringList() << false;
 #endif
         row("a gigabyte") << sparseGigabyteAfter([](const QByteArray &) { return 0; }) << tooLarge
                           << QStringList() << QStringList() << false;

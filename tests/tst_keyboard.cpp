@@ -1,16 +1,12 @@
-#include "application.h"
-#include "forms.h"
 #include "label.h"
-#include "testsupport.h"
+#include "trainerfixture.h"
 #include "unit1.h"
-#include "unit3.h"
-#include "unit4.h"
-#include "unit5.h"
-#include "unit6.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QtTest>
+
+using namespace expected;
 
 namespace
 {
@@ -30,6 +26,14 @@ using KeyboardAnswers = QList<KeyboardAnswer>;
 KeyboardAnswer field(const QString &text, bool discretizeFirst = false)
 {
     return {KeyboardAnswer::Way::Field, {text}, discretizeFirst};
+}
+
+KeyboardAnswers typedAnswers(const QList<TypedTask> &tasks)
+{
+    KeyboardAnswers answers;
+    for (const TypedTask &task : tasks)
+        answers << field(task.answer);
+    return answers;
 }
 
 QStringList rowsOfFile(const QString &name)
@@ -132,67 +136,36 @@ private slots:
     void everyExerciseSolvedWithTheKeyboardAlone();
 
 private:
-    std::unique_ptr<TApplication> application;
-    std::unique_ptr<TemporaryWorkingDirectory> workingDirectory;
+    TrainerFixture trainer{TrainerFixture::Controls::AllMade};
 };
 
 void KeyboardTest::initTestCase()
 {
-    application = std::make_unique<TApplication>();
-    CreateForms(*application);
-    application->makeControlsOfEveryWindow();
-    workingDirectory = std::make_unique<TemporaryWorkingDirectory>();
-    for (const char *file :
-         {"1.txt", "2.txt", "13.png", "14.png", "15.png", "16.png", "17.png", "18.png", "22.png"})
-        workingDirectory->copyDataFile(QString::fromLatin1(file));
+    trainer.freshWorkingFolder(RowsInFiles::Committed);
     Form1->show();
 }
 
 void KeyboardTest::cleanupTestCase()
 {
     Form1->close();
-    workingDirectory.reset();
-    application.reset();
 }
 
 void KeyboardTest::everyExerciseSolvedWithTheKeyboardAlone_data()
 {
-    QTest::addColumn<QString>("topic");
-    QTest::addColumn<TForm *>("exercise");
+    QTest::addColumn<Topic>("topic");
     QTest::addColumn<KeyboardAnswers>("answers");
-    QTest::addColumn<QString>("finalMessage");
-    QTest::addColumn<QString>("completionLabel");
 
-    const QString allSolved =
-        QStringLiteral("Правильно! Ты выполнил все задания. Выбери другой тип кодирования");
-    QTest::newRow("text") << "Button1" << static_cast<TForm *>(Form3)
-                          << KeyboardAnswers{field(QStringLiteral("снег")),
-                                             field(QStringLiteral("ЦИРК")),
-                                             field(QStringLiteral("11001010,11001110,11000100")),
-                                             field(QStringLiteral("11101011,11101110,11101100"))}
-                          << allSolved << "Label4";
-    QTest::newRow("numbers") << "Button2" << static_cast<TForm *>(Form4)
-                             << KeyboardAnswers{field(QStringLiteral("11100111")),
-                                                field(QStringLiteral("1111111111")),
-                                                field(QStringLiteral("170")),
-                                                field(QStringLiteral("65"))}
-                             << allSolved << "Label5";
     using Way = KeyboardAnswer::Way;
-    QTest::newRow("graphics") << "Button3" << static_cast<TForm *>(Form5)
-                              << KeyboardAnswers{{Way::Grid, rowsOfFile(QStringLiteral("1.txt"))},
-                                                 {Way::Grid, rowsOfFile(QStringLiteral("2.txt"))},
-                                                 {Way::Memo,
-                                                  {"00011000", "00100100", "01000010", "10100101",
-                                                   "10000001", "01011010", "00100100", "00011000"}},
-                                                 {Way::Memo,
-                                                  {"00000000", "00000000", "00100100", "01100110",
-                                                   "11111111", "01100110", "00100100", "00000000"}}}
-                              << allSolved << "Label6";
-    QTest::newRow("sound")
-        << "Button4" << static_cast<TForm *>(Form6)
-        << KeyboardAnswers{field(QStringLiteral("011,010,101,101,001,010,100,010"), true),
-                           field(QStringLiteral("111,001,000,100,110,100,001"), true)}
-        << QStringLiteral("Правильно! Ты выполнил все задания!") << "Label7";
+    QTest::newRow("text") << Topic::Text << typedAnswers(TextTasks);
+    QTest::newRow("numbers") << Topic::Numbers << typedAnswers(NumberTasks);
+    QTest::newRow("graphics") << Topic::Graphics
+                              << KeyboardAnswers{{Way::Grid, rowsOfFile(CodeRowFiles.at(0))},
+                                                 {Way::Grid, rowsOfFile(CodeRowFiles.at(1))},
+                                                 {Way::Memo, Task3Rows},
+                                                 {Way::Memo, Task4Rows}};
+    QTest::newRow("sound") << Topic::Sound
+                           << KeyboardAnswers{field(SoundAnswers.at(0), true),
+                                              field(SoundAnswers.at(1), true)};
 }
 
 // From the main window to the completion mark with key presses only: Tab to a control, Enter
@@ -200,11 +173,9 @@ void KeyboardTest::everyExerciseSolvedWithTheKeyboardAlone_data()
 // arrow keys and Space.
 void KeyboardTest::everyExerciseSolvedWithTheKeyboardAlone()
 {
-    QFETCH(QString, topic);
-    QFETCH(TForm *, exercise);
+    QFETCH(Topic, topic);
     QFETCH(KeyboardAnswers, answers);
-    QFETCH(QString, finalMessage);
-    QFETCH(QString, completionLabel);
+    TForm *const exercise = exerciseWindow(topic).form;
 
     // The desktop gives the main window back its activation when an exercise closes.
     Form1->activateWindow();
@@ -226,16 +197,16 @@ void KeyboardTest::everyExerciseSolvedWithTheKeyboardAlone()
             tabTo(QStringLiteral("Button2"));
             key(Qt::Key_Enter, Qt::KeypadModifier);
             QCOMPARE(control<TLabel>(exercise, QStringLiteral("Label3"))->caption(),
-                     QStringLiteral("Задание %1").arg(task + 1));
+                     heading(task + 1));
         }
-        QCOMPARE(feedback->caption(), finalMessage);
+        QCOMPARE(feedback->caption(), facts(topic).finalMessage);
         walked = true;
     });
-    tabTo(topic);
+    tabTo(facts(topic).topicButton);
     key(Qt::Key_Return);
     QVERIFY(walked);
     QVERIFY(!exercise->isVisible());
-    QCOMPARE(control<TLabel>(Form1, completionLabel)->caption(), QStringLiteral("+"));
+    QCOMPARE(exerciseWindow(topic).mark->caption(), CompletionMark);
 }
 
 QTEST_MAIN(KeyboardTest)

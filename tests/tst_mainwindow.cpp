@@ -1,9 +1,8 @@
 #include "application.h"
 #include "button.h"
-#include "forms.h"
 #include "image.h"
 #include "label.h"
-#include "testsupport.h"
+#include "trainerfixture.h"
 #include "unit1.h"
 #include "unit3.h"
 
@@ -15,8 +14,6 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
 
     void windowAsDesigned();
     void controlsAsDesigned_data();
@@ -27,23 +24,12 @@ private slots:
     void topicButtonOpensItsExerciseModally();
 
 private:
-    std::unique_ptr<TApplication> application;
+    TrainerFixture trainer{TrainerFixture::Controls::AtFirstOpening};
 };
-
-void TestMainWindow::initTestCase()
-{
-    application = std::make_unique<TApplication>();
-    CreateForms(*application);
-}
-
-void TestMainWindow::cleanupTestCase()
-{
-    application.reset();
-}
 
 void TestMainWindow::windowAsDesigned()
 {
-    QCOMPARE(application->MainForm(), Form1);
+    QCOMPARE(trainer.application().MainForm(), Form1);
     QCOMPARE(Form1->windowTitle(), QStringLiteral("Битовичок"));
     QCOMPARE(Form1->geometry(), QRect(330, 125, 712, 413));
     QVERIFY(!Form1->isVisible());
@@ -161,7 +147,7 @@ void TestMainWindow::topicButtonOpensItsExerciseModally()
     QVERIFY(sawExercise);
     QVERIFY(!Form3->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QVERIFY(!application->Terminated());
+    QVERIFY(!trainer.application().Terminated());
     Form1->hide();
 }
 

@@ -1,38 +1,19 @@
-#include "application.h"
 #include "button.h"
 #include "edit.h"
-#include "forms.h"
 #include "image.h"
 #include "label.h"
-#include "testsupport.h"
+#include "trainerfixture.h"
 #include "unit1.h"
 #include "unit4.h"
 
 #include <QtTest>
 
+using namespace expected;
+
 namespace
 {
 
-const QString Final =
-    QStringLiteral("Правильно! Ты выполнил все задания. Выбери другой тип кодирования");
-
-const QString DesignedInstruction =
-    "Откройте программу Калькулятор. Выберите ВИД- ПРОГРАММИСТ. Рассмотрите алгоритм перевода "
-    "обычного числа в двоичный вид с помощью Калькулятора.";
-const QString ReverseInstruction =
-    "Рассмотрите алгоритм перевода числа из двоичного кода в обычный вид с помощью Калькулятора.";
-
-const QStringList TaskTexts = {
-    "С помощью программы Калькулятор закодируйте число 231 в двоичном виде. Запишите ответ",
-    "С помощью программы Калькулятор закодируйте число 1023 в двоичном виде. Запишите ответ",
-    "С помощью программы Калькулятор расшифруйте число по его двочному коду 10101010. Запишите "
-    "ответ",
-    "С помощью программы Калькулятор расшифруйте число по его двочному коду 1000001. Запишите "
-    "ответ",
-};
-const QStringList Answers = {"11100111", "1111111111", "170", "65"};
-
-const QString PictureFile = QStringLiteral("22.png");
+const QString PictureFile = ReverseConversionPicture;
 
 QImage calculatorIllustration()
 {
@@ -47,14 +28,14 @@ QImage pictureFromFile()
 
 void pressNext()
 {
-    QTest::mouseClick(control<TButton>(Form4, "Button2"), Qt::LeftButton);
+    click(Form4, "Button2");
 }
 
 // Answers the tasks before the given one right and moves on to it.
 void goToTask(int task)
 {
     for (int solved = 1; solved < task; ++solved) {
-        answer(Form4, Answers.at(solved - 1));
+        answer(Form4, NumberTasks.at(solved - 1).answer);
         pressNext();
     }
 }
@@ -81,8 +62,8 @@ int valueOfBinaryDigits(const QString &digits)
 void expectTaskShown(int task)
 {
     QCOMPARE(unit4::z, task);
-    QCOMPARE(control<TLabel>(Form4, "Label3")->caption(), QStringLiteral("Задание %1").arg(task));
-    QCOMPARE(control<TLabel>(Form4, "Label4")->caption(), TaskTexts.at(task - 1));
+    QCOMPARE(control<TLabel>(Form4, "Label3")->caption(), heading(task));
+    QCOMPARE(control<TLabel>(Form4, "Label4")->caption(), NumberTasks.at(task - 1).text);
     QCOMPARE(control<TEdit>(Form4, "Edit1")->text(), QString());
     QCOMPARE(control<TLabel>(Form4, "Label5")->caption(), QString());
     QVERIFY(control<TButton>(Form4, "Button1")->isEnabled());
@@ -103,93 +84,58 @@ class TestNumberExercise : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
 
     void windowAsDesigned();
     void controlsAsDesigned_data();
     void controlsAsDesigned();
     void illustrationShownAtItsOwnSize();
-    void mainWindowButtonOpensIt();
     void taskNumberConvertsToTheAnswer_data();
     void taskNumberConvertsToTheAnswer();
-    void pupilSolvesEveryTaskInTurn();
-    void wrongAnswersKeepTheTask_data();
-    void wrongAnswersKeepTheTask();
-    void everyOpeningRestartsWithTheDesignedGuide_data();
-    void everyOpeningRestartsWithTheDesignedGuide();
+    void pictureOfTheReverseConversionFitsTheBox();
     void pictureFileReadOnlyOnTheStepToTaskThree();
     void unreadablePictureFileLeavesTaskThreeWithoutIt_data();
     void unreadablePictureFileLeavesTaskThreeWithoutIt();
 
 private:
-    std::unique_ptr<TApplication> application;
-    std::unique_ptr<TemporaryWorkingDirectory> workingDirectory;
+    TrainerFixture trainer{TrainerFixture::Controls::AtFirstOpening};
 };
-
-void TestNumberExercise::initTestCase()
-{
-    application = std::make_unique<TApplication>();
-    CreateForms(*application);
-}
 
 void TestNumberExercise::init()
 {
-    workingDirectory = std::make_unique<TemporaryWorkingDirectory>();
-    workingDirectory->copyDataFile(PictureFile);
+    trainer.freshWorkingFolder(RowsInFiles::Committed);
     QVERIFY(Form4->Open());
 }
 
 void TestNumberExercise::cleanup()
 {
     Form4->close();
-    workingDirectory.reset();
-}
-
-void TestNumberExercise::cleanupTestCase()
-{
-    application.reset();
 }
 
 void TestNumberExercise::windowAsDesigned()
 {
-    QCOMPARE(Form4->windowTitle(), QStringLiteral("Двоичное кодирование"));
     QCOMPARE(Form4->geometry(), QRect(311, 54, 713, 573));
     QCOMPARE(tabOrder(Form4), QStringList({"Edit1", "Button1", "Button2"}));
-    QCOMPARE(control<TLabel>(Form4, "Label1")->fontColor(), QColor(0, 0, 255));
 }
 
 void TestNumberExercise::controlsAsDesigned_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("bold");
+    addDesignedControlColumns();
 
-    // Autosized labels give only their top-left corner (an empty size).
+    // Autosized labels give only their top-left corner (an empty size). The controls of the
+    // protocol are checked with those of the other exercise windows.
     QTest::newRow("Label1") << "Label1" << QRect(160, 8, 0, 0)
                             << "Двоичное кодирование числовой информации" << true;
-    QTest::newRow("Label2") << "Label2" << QRect(8, 32, 696, 40) << DesignedInstruction << false;
+    QTest::newRow("Label2") << "Label2" << QRect(8, 32, 696, 40) << NumberInstruction << false;
     QTest::newRow("Image1") << "Image1" << QRect(24, 72, 664, 272) << QString() << false;
-    QTest::newRow("Label3") << "Label3" << QRect(304, 352, 0, 0) << "Задание 1" << true;
-    QTest::newRow("Label4") << "Label4" << QRect(24, 384, 664, 48) << TaskTexts.at(0) << false;
-    QTest::newRow("Label6") << "Label6" << QRect(24, 456, 0, 0) << "Ответ" << false;
-    QTest::newRow("Edit1") << "Edit1" << QRect(80, 456, 608, 26) << QString() << false;
-    QTest::newRow("Label5") << "Label5" << QRect(24, 504, 661, 24) << QString() << true;
-    QTest::newRow("Button1") << "Button1" << QRect(232, 536, 104, 25) << "Проверить" << false;
-    QTest::newRow("Button2") << "Button2" << QRect(384, 536, 75, 25) << "Далее" << false;
+    QTest::newRow("Label4") << "Label4" << QRect(24, 384, 664, 48) << NumberTasks.at(0).text
+                            << false;
 }
 
 void TestNumberExercise::controlsAsDesigned()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, text);
-    QFETCH(bool, bold);
-
-    checkDesignedControl(Form4, name, geometry, text, bold);
+    checkDesignedControlRow(Form4);
 }
 
 void TestNumberExercise::illustrationShownAtItsOwnSize()
@@ -205,26 +151,9 @@ void TestNumberExercise::illustrationShownAtItsOwnSize()
     QCOMPARE(shot.pixelColor(300, 271), background);
 }
 
-void TestNumberExercise::mainWindowButtonOpensIt()
-{
-    Form4->close();
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    bool sawExercise = false;
-    whenOpened(Form4,
-               [&] { sawExercise = QApplication::activeModalWidget() == Form4 && unit4::z == 1; });
-    QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, centreOf(Form1->Button2));
-    QVERIFY(sawExercise);
-    QVERIFY(!Form4->isVisible());
-    Form1->hide();
-}
-
 void TestNumberExercise::taskNumberConvertsToTheAnswer_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("answer");
-    for (int task = 1; task <= 4; ++task)
-        QTest::addRow("task %d", task) << TaskTexts.at(task - 1) << Answers.at(task - 1);
+    addTypedTaskRows(NumberTasks);
 }
 
 // The number a task gives, decimal or binary, is its answer in the other system.
@@ -245,107 +174,13 @@ void TestNumberExercise::taskNumberConvertsToTheAnswer()
     }
 }
 
-void TestNumberExercise::pupilSolvesEveryTaskInTurn()
+// The picture read for tasks 3 and 4 is seen whole.
+void TestNumberExercise::pictureOfTheReverseConversionFitsTheBox()
 {
-    Form1->Label4->setCaption(QString());
-    Form1->Label5->setCaption(QString());
-    for (int task = 1; task <= 4; ++task) {
-        expectTaskShown(task);
-        if (task < 3)
-            expectGuide(DesignedInstruction, calculatorIllustration());
-        else
-            expectGuide(ReverseInstruction, pictureFromFile());
-        answer(Form4, Answers.at(task - 1));
-        auto *feedback = control<TLabel>(Form4, "Label5");
-        QCOMPARE(feedback->fontColor(), Green);
-        QVERIFY(!control<TButton>(Form4, "Button1")->isEnabled());
-        if (task < 4) {
-            QCOMPARE(feedback->caption(), Right);
-            QVERIFY(control<TButton>(Form4, "Button2")->isEnabled());
-            QCOMPARE(Form1->Label5->caption(), QString());
-            pressNext();
-        }
-    }
-    QCOMPARE(control<TLabel>(Form4, "Label5")->caption(), Final);
-    QVERIFY(!control<TButton>(Form4, "Button2")->isEnabled());
-    QCOMPARE(Form1->Label5->caption(), QStringLiteral("+"));
-    QCOMPARE(Form1->Label4->caption(), QString());
-    // The whole picture of tasks 3 and 4 fits the box.
+    goToTask(3);
+    expectGuide(ReverseInstruction, pictureFromFile());
     const QSize pictureSize = control<TImage>(Form4, "Image1")->picture().size();
     QVERIFY(pictureSize.width() <= 664 && pictureSize.height() <= 272);
-}
-
-void TestNumberExercise::wrongAnswersKeepTheTask_data()
-{
-    QTest::addColumn<int>("task");
-    QTest::addColumn<QString>("typed");
-
-    QTest::newRow("empty") << 1 << "";
-    QTest::newRow("decimal typed back") << 1 << "231";
-    QTest::newRow("leading zero") << 1 << "011100111";
-    QTest::newRow("inner space") << 1 << "1110 0111";
-    QTest::newRow("trailing space") << 1 << "11100111 ";
-    QTest::newRow("task 2 decimal typed back") << 2 << "1023";
-    QTest::newRow("task 2 nine ones") << 2 << "111111111";
-    QTest::newRow("task 2 leading zero") << 2 << "01111111111";
-    QTest::newRow("task 2 trailing space") << 2 << "1111111111 ";
-    QTest::newRow("task 3 binary typed back") << 3 << "10101010";
-    QTest::newRow("task 3 leading zero") << 3 << "0170";
-    QTest::newRow("task 3 inner space") << 3 << "1 70";
-    QTest::newRow("task 3 trailing space") << 3 << "170 ";
-    QTest::newRow("task 4 empty") << 4 << "";
-    QTest::newRow("task 4 binary typed back") << 4 << "1000001";
-    QTest::newRow("task 4 leading zero") << 4 << "065";
-    QTest::newRow("task 4 trailing space") << 4 << "65 ";
-}
-
-void TestNumberExercise::wrongAnswersKeepTheTask()
-{
-    QFETCH(int, task);
-    QFETCH(QString, typed);
-    Form1->Label5->setCaption(QString());
-    goToTask(task);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        answer(Form4, typed);
-        QCOMPARE(control<TLabel>(Form4, "Label5")->caption(), Wrong);
-        QCOMPARE(control<TLabel>(Form4, "Label5")->fontColor(), Red);
-        QCOMPARE(unit4::z, task);
-        QCOMPARE(control<TEdit>(Form4, "Edit1")->text(), typed);
-        QVERIFY(control<TButton>(Form4, "Button1")->isEnabled());
-        QVERIFY(!control<TButton>(Form4, "Button2")->isEnabled());
-        QCOMPARE(Form1->Label5->caption(), QString());
-    }
-    // After wrong answers the right one still counts.
-    answer(Form4, Answers.at(task - 1));
-    QCOMPARE(control<TLabel>(Form4, "Label5")->fontColor(), Green);
-}
-
-void TestNumberExercise::everyOpeningRestartsWithTheDesignedGuide_data()
-{
-    QTest::addColumn<int>("closedAt");
-    QTest::newRow("task 1 with a typed answer") << 1;
-    QTest::newRow("task 3") << 3;
-    QTest::newRow("task 4") << 4;
-    QTest::newRow("all solved") << 5;
-}
-
-void TestNumberExercise::everyOpeningRestartsWithTheDesignedGuide()
-{
-    QFETCH(int, closedAt);
-    Form1->Label5->setCaption(QStringLiteral("+"));
-    goToTask(qMin(closedAt, 4));
-    if (closedAt > 4)
-        answer(Form4, Answers.at(3));
-    else
-        typeText(control<TEdit>(Form4, "Edit1"), QStringLiteral("231"));
-    Form4->close();
-
-    // The real opening, through the modal loop.
-    whileModal(Form4, [] {
-        expectTaskShown(1);
-        expectGuide(DesignedInstruction, calculatorIllustration());
-    });
-    QCOMPARE(Form1->Label5->caption(), QStringLiteral("+"));
 }
 
 void TestNumberExercise::pictureFileReadOnlyOnTheStepToTaskThree()
@@ -363,9 +198,9 @@ void TestNumberExercise::pictureFileReadOnlyOnTheStepToTaskThree()
     QBuffer buffer(&otherPng);
     buffer.open(QIODevice::WriteOnly);
     QVERIFY(otherPicture.save(&buffer, "png"));
-    workingDirectory->writeFile(PictureFile, otherPng);
+    trainer.workingFolder().writeFile(PictureFile, otherPng);
 
-    answer(Form4, Answers.at(2));
+    answer(Form4, NumberTasks.at(2).answer);
     pressNext();
     expectTaskShown(4);
     expectGuide(ReverseInstruction, firstPicture);
@@ -373,10 +208,10 @@ void TestNumberExercise::pictureFileReadOnlyOnTheStepToTaskThree()
     Form4->close();
     QVERIFY(QFile::remove(PictureFile));
     QVERIFY(Form4->Open());
-    expectGuide(DesignedInstruction, calculatorIllustration());
+    expectGuide(NumberInstruction, calculatorIllustration());
     QCOMPARE(errors.messages, QStringList());
 
-    workingDirectory->writeFile(PictureFile, otherPng);
+    trainer.workingFolder().writeFile(PictureFile, otherPng);
     goToTask(3);
     expectGuide(ReverseInstruction, pictureFromFile());
     QCOMPARE(control<TImage>(Form4, "Image1")->picture().size(), QSize(40, 30));
@@ -400,12 +235,12 @@ void TestNumberExercise::unreadablePictureFileLeavesTaskThreeWithoutIt()
     if (missing)
         QVERIFY(QFile::remove(PictureFile));
     else
-        workingDirectory->writeFile(PictureFile, png.left(png.size() / 2));
+        trainer.workingFolder().writeFile(PictureFile, png.left(png.size() / 2));
 
     Form1->Label5->setCaption(QString());
     ErrorBoxRecorder errors;
     goToTask(2);
-    answer(Form4, Answers.at(1));
+    answer(Form4, NumberTasks.at(1).answer);
     pressNext();
 
     QCOMPARE(errors.messages.size(), 1);
@@ -413,12 +248,12 @@ void TestNumberExercise::unreadablePictureFileLeavesTaskThreeWithoutIt()
     QVERIFY(Form4->isVisible());
     // The steps before the read have been taken, the rest of the step has not.
     QCOMPARE(unit4::z, 3);
-    QCOMPARE(control<TLabel>(Form4, "Label3")->caption(), QStringLiteral("Задание 3"));
-    QCOMPARE(control<TLabel>(Form4, "Label4")->caption(), TaskTexts.at(2));
+    QCOMPARE(control<TLabel>(Form4, "Label3")->caption(), heading(3));
+    QCOMPARE(control<TLabel>(Form4, "Label4")->caption(), NumberTasks.at(2).text);
     expectGuide(ReverseInstruction, calculatorIllustration());
     QCOMPARE(control<TLabel>(Form4, "Label5")->caption(), Right);
     QCOMPARE(control<TLabel>(Form4, "Label5")->fontColor(), Green);
-    QCOMPARE(control<TEdit>(Form4, "Edit1")->text(), Answers.at(1));
+    QCOMPARE(control<TEdit>(Form4, "Edit1")->text(), NumberTasks.at(1).answer);
     QVERIFY(!control<TButton>(Form4, "Button1")->isEnabled());
     QVERIFY(control<TButton>(Form4, "Button2")->isEnabled());
 
@@ -426,13 +261,13 @@ void TestNumberExercise::unreadablePictureFileLeavesTaskThreeWithoutIt()
     pressNext();
     expectTaskShown(4);
     expectGuide(ReverseInstruction, calculatorIllustration());
-    answer(Form4, Answers.at(3));
-    QCOMPARE(control<TLabel>(Form4, "Label5")->caption(), Final);
-    QCOMPARE(Form1->Label5->caption(), QStringLiteral("+"));
+    answer(Form4, NumberTasks.at(3).answer);
+    QCOMPARE(control<TLabel>(Form4, "Label5")->caption(), AllSolved);
+    QCOMPARE(Form1->Label5->caption(), CompletionMark);
     QCOMPARE(errors.messages.size(), 1);
 
     // Once the file is good again, the next run shows it at task 3.
-    workingDirectory->writeFile(PictureFile, png);
+    trainer.workingFolder().writeFile(PictureFile, png);
     Form4->close();
     QVERIFY(Form4->Open());
     expectTaskShown(1);

@@ -8,20 +8,14 @@
 // change the seed and the number of steps; a failure names the seed, the step and the last
 // actions.
 
-#include "application.h"
 #include "button.h"
 #include "edit.h"
-#include "forms.h"
 #include "image.h"
 #include "label.h"
 #include "memo.h"
 #include "shape.h"
-#include "testsupport.h"
-#include "unit1.h"
-#include "unit3.h"
-#include "unit4.h"
+#include "trainerfixture.h"
 #include "unit5.h"
-#include "unit6.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -29,99 +23,22 @@
 
 #include <array>
 
+using namespace expected;
+
 namespace
 {
 
 constexpr quint32 DefaultSeed = 20261217;
 constexpr int DefaultSteps = 5000;
 
-const QString FinalText =
-    QStringLiteral("Правильно! Ты выполнил все задания. Выбери другой тип кодирования");
-const QString SoundFinalText = QStringLiteral("Правильно! Ты выполнил все задания!");
-
-enum class Kind { Text, Numbers, Graphics, Sound };
-
-struct Task {
-    QString text;
-    QString answer;
-};
-
-const QList<Task> TextTasks = {
-    {QStringLiteral("С помощью кодовой таблицы расшифруйте слово:11110001,11101101,11100101,"
-                    "11100011. Запишите ответ без запятых."),
-     QStringLiteral("снег")},
-    {QStringLiteral("С помощью кодовой таблицы расшифруйте слово:11010110,11001000,11010000,"
-                    "11001010. Запишите ответ без запятых."),
-     QStringLiteral("ЦИРК")},
-    {QStringLiteral("С помощью кодовой таблицы зашифруйте слово КОД. Двоичные коды, "
-                    "соответствующие буквам разделяйте запятыми."),
-     QStringLiteral("11001010,11001110,11000100")},
-    {QStringLiteral("С помощью кодовой таблицы зашифруйте слово лом. Двоичные коды, "
-                    "соответствующие буквам разделяйте запятыми."),
-     QStringLiteral("11101011,11101110,11101100")},
-};
-
-const QList<Task> NumberTasks = {
-    {QStringLiteral("С помощью программы Калькулятор закодируйте число 231 в двоичном виде. "
-                    "Запишите ответ"),
-     QStringLiteral("11100111")},
-    {QStringLiteral("С помощью программы Калькулятор закодируйте число 1023 в двоичном виде. "
-                    "Запишите ответ"),
-     QStringLiteral("1111111111")},
-    {QStringLiteral("С помощью программы Калькулятор расшифруйте число по его двочному коду "
-                    "10101010. Запишите ответ"),
-     QStringLiteral("170")},
-    {QStringLiteral("С помощью программы Калькулятор расшифруйте число по его двочному коду "
-                    "1000001. Запишите ответ"),
-     QStringLiteral("65")},
-};
-const QString NumberInstruction =
-    QStringLiteral("Откройте программу Калькулятор. Выберите ВИД- ПРОГРАММИСТ. Рассмотрите "
-                   "алгоритм перевода обычного числа в двоичный вид с помощью Калькулятора.");
-const QString ReverseInstruction = QStringLiteral(
-    "Рассмотрите алгоритм перевода числа из двоичного кода в обычный вид с помощью Калькулятора.");
-
-const QString DecodingText = QStringLiteral(
-    "Расшифруйте изображение по его коду. Щелкните на клетку, чтобы установить черный цвет");
-const QString EncodingText =
-    QStringLiteral("Зашифруйте изображение двоичным кодом. 0 и 1 записывайте без пробелов. "
-                   "После каждой строки нажимайте Enter.");
-// The rows of "1.txt" and "2.txt" written by the test, and the rows of the pictures of tasks
-// 3 and 4.
-const QList<QStringList> GraphicsRows = {
-    {"10000001", "01000010", "00100100", "00011000", "00011000", "00100100", "01000010",
-     "10000001"},
-    {"11110000", "11110000", "11110000", "11110000", "00001111", "00001111", "00001111",
-     "00001111"},
-    {"00011000", "00100100", "01000010", "10100101", "10000001", "01011010", "00100100",
-     "00011000"},
-    {"00000000", "00000000", "00100100", "01100110", "11111111", "01100110", "00100100",
-     "00000000"},
-};
-
-const QString WaveLine =
-    QStringLiteral("Звук представляет собой звуковую волну с разной амплитудой.");
-const QString WaveText =
-    QStringLiteral("Чтобы закодировать его в двоичном коде, надо разбить волну на маленькие "
-                   "временные участки, то есть дискретизировать. Нажмите кнопку "
-                   "дискретизировать, чтобы увидеть разбиение.");
-const QString DiscretizedLine = QStringLiteral("Закодируй звук двоичным кодом");
-const QString DiscretizedText =
-    QStringLiteral("Запишите коды выделенных точек звуковой волны по порядку слева направо."
-                   "Группу кодов из трех цифр разделяйте запятой. Так вы получите двоичное "
-                   "кодирование звука.");
-const QStringList SoundAnswers = {QStringLiteral("011,010,101,101,001,010,100,010"),
-                                  QStringLiteral("111,001,000,100,110,100,001")};
-
-// The pictures the windows load, by task: the sound exercise's wave and discretized wave.
-const QStringList SoundWaves = {"15.png", "17.png"};
-const QStringList SoundDiscretized = {"16.png", "18.png"};
+// The rows of the tests' "1.txt" and "2.txt", and the rows of the pictures of tasks 3 and 4.
+const QList<QStringList> GraphicsRows = {FirstRows, SecondRows, Task3Rows, Task4Rows};
 
 // What one exercise window shows, as the rules say it must.
 struct Exercise {
-    Exercise(Kind kind, int taskCount) : kind(kind), taskCount(taskCount) {}
+    explicit Exercise(Topic kind) : kind(kind), taskCount(facts(kind).taskCount) {}
 
-    Kind kind;
+    Topic kind;
     int taskCount;
     bool everOpened = false;
     bool open = false;
@@ -149,30 +66,30 @@ struct Exercise {
     QString taskText() const
     {
         switch (kind) {
-        case Kind::Text:
+        case Topic::Text:
             return TextTasks.at(z - 1).text;
-        case Kind::Numbers:
+        case Topic::Numbers:
             return NumberTasks.at(z - 1).text;
-        case Kind::Graphics:
+        case Topic::Graphics:
             return z <= 2 ? DecodingText : EncodingText;
-        case Kind::Sound:
-            return discretized ? DiscretizedText : WaveText;
+        case Topic::Sound:
+            return discretized ? CodesText : WaveText;
         }
         return {};
     }
 
     QString expectedAnswer() const
     {
-        if (kind == Kind::Text)
+        if (kind == Topic::Text)
             return TextTasks.at(z - 1).answer;
-        if (kind == Kind::Numbers)
+        if (kind == Topic::Numbers)
             return NumberTasks.at(z - 1).answer;
         return SoundAnswers.at(z - 1);
     }
 
     bool answerIsRight() const
     {
-        if (kind != Kind::Graphics)
+        if (kind != Topic::Graphics)
             return answer == expectedAnswer();
         const QStringList &rows = GraphicsRows.at(z - 1);
         if (z <= 2) {
@@ -195,17 +112,17 @@ struct Exercise {
         z = task;
         feedback.clear();
         answer.clear();
-        check = kind != Kind::Sound;
+        check = kind != Topic::Sound;
         next = false;
         discretize = true;
         discretized = false;
-        if (kind == Kind::Sound)
-            picture = SoundWaves.at(task - 1);
-        if (kind == Kind::Numbers && task == 3) {
+        if (kind == Topic::Sound)
+            picture = WavePictures.at(task - 1);
+        if (kind == Topic::Numbers && task == 3) {
             instruction = ReverseInstruction;
-            picture = QStringLiteral("22.png");
+            picture = ReverseConversionPicture;
         }
-        if (kind == Kind::Graphics) {
+        if (kind == Topic::Graphics) {
             if (task <= 2) {
                 black.fill(false);
                 b.fill(0);
@@ -216,7 +133,7 @@ struct Exercise {
                 memo.clear();
                 memoReadOnly = false;
                 pictureOverGrid = true;
-                picture = task == 3 ? QStringLiteral("13.png") : QStringLiteral("14.png");
+                picture = EncodingPictures.at(task - 3);
             }
         }
     }
@@ -250,9 +167,9 @@ struct Exercise {
             next = true;
             return;
         }
-        feedback = kind == Kind::Sound ? SoundFinalText : FinalText;
+        feedback = facts(kind).finalMessage;
         mark = true;
-        next = kind == Kind::Graphics;
+        next = facts(kind).nextEnabledAtEnd;
     }
 
     void pressNext()
@@ -268,7 +185,7 @@ struct Exercise {
         discretized = true;
         discretize = false;
         check = true;
-        picture = SoundDiscretized.at(z - 1);
+        picture = DiscretizedPictures.at(z - 1);
     }
 
     void pressCell(int cell)
@@ -281,7 +198,7 @@ struct Exercise {
 
     void type(const QString &text)
     {
-        if (kind == Kind::Graphics) {
+        if (kind == Topic::Graphics) {
             if (!memoReadOnly)
                 memo = text;
         } else {
@@ -323,22 +240,22 @@ void compareWindow(QWidget *form, int counter, const Exercise &model,
         out.same("feedback colour", feedback->fontColor(), model.feedbackColour);
     out.same("Check enabled", control<TButton>(form, "Button1")->isEnabled(), model.check);
     out.same("Next enabled", control<TButton>(form, "Button2")->isEnabled(), model.next);
-    if (model.kind != Kind::Graphics)
+    if (model.kind != Topic::Graphics)
         out.same("answer", control<TEdit>(form, "Edit1")->text(), model.answer);
-    if (model.kind == Kind::Numbers) {
+    if (model.kind == Topic::Numbers) {
         out.same("instruction", control<TLabel>(form, "Label2")->caption(), model.instruction);
         out.same("picture is " + model.picture,
                  control<TImage>(form, "Image1")->picture() == pictures.value(model.picture), true);
     }
-    if (model.kind == Kind::Sound) {
+    if (model.kind == Topic::Sound) {
         out.same("Discretize enabled", control<TButton>(form, "Button3")->isEnabled(),
                  model.discretize);
         out.same("instruction", control<TLabel>(form, "Label2")->caption(),
-                 model.discretized ? DiscretizedLine : WaveLine);
+                 model.discretized ? CodesLine : WaveLine);
         out.same("picture is " + model.picture,
                  control<TImage>(form, "Image1")->picture() == pictures.value(model.picture), true);
     }
-    if (model.kind == Kind::Graphics) {
+    if (model.kind == Topic::Graphics) {
         auto *memo = control<TMemo>(form, "Memo1");
         out.same("memo", memo->toPlainText(), model.memo);
         out.same("memo read-only", memo->isReadOnly(), model.memoReadOnly);
@@ -388,7 +305,6 @@ class TestProtocolModel : public QObject
 private slots:
     void initTestCase();
     void cleanup();
-    void cleanupTestCase();
     void windowsFollowTheModel();
 
 private:
@@ -405,8 +321,7 @@ private:
     void typeAnswer(Window &window, const QString &text);
     void typeRows(Window &window, const QString &text);
 
-    std::unique_ptr<TApplication> application;
-    std::unique_ptr<TemporaryWorkingDirectory> directory;
+    TrainerFixture trainer{TrainerFixture::Controls::AtFirstOpening};
     QList<Window> windows;
     QHash<QString, QImage> pictures;
     // How often each window's last task was solved.
@@ -415,37 +330,21 @@ private:
 
 void TestProtocolModel::initTestCase()
 {
-    application = std::make_unique<TApplication>();
-    CreateForms(*application);
-    directory = std::make_unique<TemporaryWorkingDirectory>();
-    for (const char *name :
-         {"13.png", "14.png", "15.png", "16.png", "17.png", "18.png", "22.png"}) {
-        directory->copyDataFile(QString::fromLatin1(name));
-        pictures.insert(QString::fromLatin1(name), QImage(QString::fromLatin1(name), "png"));
-    }
+    trainer.freshWorkingFolder(RowsInFiles::OfTheTests);
+    for (const QString &name : PictureFiles)
+        pictures.insert(name, QImage(name, "png"));
     pictures.insert(QStringLiteral(":/pictures/calculator.png"),
                     QImage(QStringLiteral(":/pictures/calculator.png")));
-    directory->writeFile(QStringLiteral("1.txt"), GraphicsRows.at(0).join(u'\n').toLatin1());
-    directory->writeFile(QStringLiteral("2.txt"), GraphicsRows.at(1).join(u'\n').toLatin1());
 
-    windows = {
-        {QStringLiteral("Form3"), Form3, &unit3::z, Form1->Label4, {Kind::Text, 4}},
-        {QStringLiteral("Form4"), Form4, &unit4::z, Form1->Label5, {Kind::Numbers, 4}},
-        {QStringLiteral("Form5"), Form5, &unit5::z, Form1->Label6, {Kind::Graphics, 4}},
-        {QStringLiteral("Form6"), Form6, &unit6::z, Form1->Label7, {Kind::Sound, 2}},
-    };
+    for (const ExerciseWindow &window : exerciseWindows())
+        windows.append({QString::fromLatin1(facts(window.topic).name), window.form, window.z,
+                        window.mark, Exercise(window.topic)});
 }
 
 void TestProtocolModel::cleanup()
 {
     for (const Window &window : windows)
         window.form->close();
-}
-
-void TestProtocolModel::cleanupTestCase()
-{
-    directory.reset();
-    application.reset();
 }
 
 void TestProtocolModel::compareAll(Comparison &out)
@@ -526,12 +425,12 @@ QString TestProtocolModel::act(QRandomGenerator &random)
         model.pressNext();
         return QStringLiteral("Next");
     }
-    if (model.kind == Kind::Sound && choice < 55) {
+    if (model.kind == Topic::Sound && choice < 55) {
         press("Button3");
         model.pressDiscretize();
         return QStringLiteral("Discretize");
     }
-    if (model.kind != Kind::Graphics) {
+    if (model.kind != Topic::Graphics) {
         const QString right = model.expectedAnswer();
         const QString typed = choice < 75 ? right : nearAnswer(right, random);
         typeAnswer(window, typed);

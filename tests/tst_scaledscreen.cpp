@@ -2,13 +2,11 @@
 // at 125 % or 150 %. CTest runs this program once at each scale, set with QT_SCALE_FACTOR;
 // each window is grabbed as the screen shows it.
 
-#include "application.h"
-#include "forms.h"
 #include "graphicsgrid.h"
 #include "image.h"
 #include "memo.h"
 #include "shape.h"
-#include "testsupport.h"
+#include "trainerfixture.h"
 #include "unit2.h"
 #include "unit5.h"
 
@@ -67,7 +65,6 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
 
     void memoFrameWhole_data();
     void memoFrameWhole();
@@ -75,37 +72,26 @@ private slots:
     void smallPictureShownInSharpCells();
 
 private:
-    std::unique_ptr<TApplication> application;
-    std::unique_ptr<TemporaryWorkingDirectory> directory;
+    TrainerFixture trainer{TrainerFixture::Controls::AtFirstOpening};
     qreal scale = 1;
 };
 
 void TestScaledScreen::initTestCase()
 {
-    application = std::make_unique<TApplication>();
-    CreateForms(*application);
     scale = Form5->devicePixelRatioF();
     QVERIFY2(scale != std::round(scale), "run at a screen scale such as QT_SCALE_FACTOR=1.5");
 }
 
 void TestScaledScreen::init()
 {
-    directory = std::make_unique<TemporaryWorkingDirectory>();
-    for (const char *name : {"1.txt", "2.txt", "14.png"})
-        directory->copyDataFile(QString::fromLatin1(name));
-    directory->writeFile(QStringLiteral("13.png"), pngOf(smallPicture()));
+    trainer.freshWorkingFolder(RowsInFiles::Committed);
+    trainer.workingFolder().writeFile(QStringLiteral("13.png"), pngOf(smallPicture()));
 }
 
 void TestScaledScreen::cleanup()
 {
     Form2->close();
     Form5->close();
-    directory.reset();
-}
-
-void TestScaledScreen::cleanupTestCase()
-{
-    application.reset();
 }
 
 void TestScaledScreen::memoFrameWhole_data()

@@ -1,6 +1,7 @@
 // Reads the committed sound pictures back as a pupil would read them: the marked points, left to
 // right, each on a level line of the amplitude scale, give the codes of the expected answer.
 
+#include "expected.h"
 #include "pngfile.h"
 #include "soundchartcolors.h"
 #include "testsupport.h"
@@ -222,10 +223,9 @@ void TestSoundPictures::markedPointsGiveTheAnswer_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("task 1") << "16.png"
-                            << "011,010,101,101,001,010,100,010";
-    QTest::newRow("task 2") << "18.png"
-                            << "111,001,000,100,110,100,001";
+    for (int task = 1; task <= 2; ++task)
+        QTest::addRow("task %d", task)
+            << expected::DiscretizedPictures.at(task - 1) << expected::SoundAnswers.at(task - 1);
 }
 
 void TestSoundPictures::markedPointsGiveTheAnswer()
