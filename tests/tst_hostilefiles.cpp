@@ -234,7 +234,7 @@ PictureStep pictureStep(const QString &fileName)
                 [] {
                     // What the picture box held from an earlier run of the exercise.
                     Form5->Image1->setPicture(checkerboard());
-                    QVERIFY(Form5->Open());
+                    QVERIFY(Form5->open());
                     paint(FirstRows);
                     click(Form5, "Button1");
                     click(Form5, "Button2");
@@ -264,7 +264,7 @@ PictureStep pictureStep(const QString &fileName)
     if (fileName == "14.png") {
         return {Form5->Image1,
                 [] {
-                    QVERIFY(Form5->Open());
+                    QVERIFY(Form5->open());
                     paint(FirstRows);
                     click(Form5, "Button1");
                     click(Form5, "Button2");
@@ -291,7 +291,7 @@ PictureStep pictureStep(const QString &fileName)
                 }};
     }
     if (fileName == "15.png") {
-        return {Form6->Image1, [] {}, [] { Form6->Open(); }, [] { QVERIFY(!Form6->isVisible()); },
+        return {Form6->Image1, [] {}, [] { Form6->open(); }, [] { QVERIFY(!Form6->isVisible()); },
                 [] {
                     QVERIFY(Form6->isVisible());
                     QCOMPARE(unit6::z, 1);
@@ -311,7 +311,7 @@ PictureStep pictureStep(const QString &fileName)
         };
         return {Form6->Image1,
                 [task] {
-                    QVERIFY(Form6->Open());
+                    QVERIFY(Form6->open());
                     if (task == 2) {
                         click(Form6, "Button3");
                         answer(Form6, FirstSoundAnswer);
@@ -334,7 +334,7 @@ PictureStep pictureStep(const QString &fileName)
     if (fileName == "17.png") {
         return {Form6->Image1,
                 [] {
-                    QVERIFY(Form6->Open());
+                    QVERIFY(Form6->open());
                     click(Form6, "Button3");
                     answer(Form6, FirstSoundAnswer);
                 },
@@ -360,7 +360,7 @@ PictureStep pictureStep(const QString &fileName)
     }
     return {Form4->Image1,
             [] {
-                QVERIFY(Form4->Open());
+                QVERIFY(Form4->open());
                 answer(Form4, QStringLiteral("11100111"));
                 click(Form4, "Button2");
                 answer(Form4, QStringLiteral("1111111111"));
@@ -402,12 +402,12 @@ CodeRowStep codeRowStep(const QString &fileName)
                 [] {
                     // The cells the pupil left black at the last closing, and rows that only
                     // a read of the file can replace.
-                    QVERIFY(Form5->Open());
+                    QVERIFY(Form5->open());
                     paint(SecondRows);
                     Form5->close();
                     unit5::a = {"x", "x", "x", "x", "x", "x", "x", "x"};
                 },
-                [] { Form5->Open(); },
+                [] { Form5->open(); },
                 [] {
                     QVERIFY(!Form5->isVisible());
                     QVERIFY(allCellsWhite());
@@ -423,7 +423,7 @@ CodeRowStep codeRowStep(const QString &fileName)
     }
     return {SecondRows,
             [] {
-                QVERIFY(Form5->Open());
+                QVERIFY(Form5->open());
                 paint(FirstRows);
                 click(Form5, "Button1");
             },

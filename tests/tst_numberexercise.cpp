@@ -139,7 +139,7 @@ void TestNumberExercise::init()
 {
     workingDirectory = std::make_unique<TemporaryWorkingDirectory>();
     workingDirectory->copyDataFile(PictureFile);
-    QVERIFY(Form4->Open());
+    QVERIFY(Form4->open());
 }
 
 void TestNumberExercise::cleanup()
@@ -372,7 +372,7 @@ void TestNumberExercise::pictureFileReadOnlyOnTheStepToTaskThree()
 
     Form4->close();
     QVERIFY(QFile::remove(PictureFile));
-    QVERIFY(Form4->Open());
+    QVERIFY(Form4->open());
     expectGuide(DesignedInstruction, calculatorIllustration());
     QCOMPARE(errors.messages, QStringList());
 
@@ -434,7 +434,7 @@ void TestNumberExercise::unreadablePictureFileLeavesTaskThreeWithoutIt()
     // Once the file is good again, the next run shows it at task 3.
     workingDirectory->writeFile(PictureFile, png);
     Form4->close();
-    QVERIFY(Form4->Open());
+    QVERIFY(Form4->open());
     expectTaskShown(1);
     goToTask(3);
     expectTaskShown(3);

@@ -162,7 +162,7 @@ void TestSoundExercise::init()
         QFile::remove(name);
         workingDirectory->copyDataFile(name);
     }
-    QVERIFY(Form6->Open());
+    QVERIFY(Form6->open());
 }
 
 void TestSoundExercise::cleanup()
@@ -261,7 +261,7 @@ void TestSoundExercise::unopenedWindowShowsItsDesign()
 {
     // A window never opened still shows what it was designed with.
     TForm6 designed;
-    designed.EnsureControls();
+    designed.makeControls();
     QVERIFY(!designed.findChild<TButton *>(QStringLiteral("Button1"))->isEnabled());
     QVERIFY(!designed.findChild<TButton *>(QStringLiteral("Button2"))->isEnabled());
     QVERIFY(designed.findChild<TButton *>(QStringLiteral("Button3"))->isEnabled());
@@ -437,7 +437,7 @@ void TestSoundExercise::openingWithoutWavePictureIsAbandoned()
     damage(QStringLiteral("15.png"), kind);
 
     ErrorBoxRecorder box;
-    QVERIFY(!Form6->Open());
+    QVERIFY(!Form6->open());
     QVERIFY(!Form6->isVisible());
     // The restart stopped before the counter was reset.
     QCOMPARE(unit6::z, 2);
@@ -449,7 +449,7 @@ void TestSoundExercise::openingWithoutWavePictureIsAbandoned()
     // Every opening reads the picture again.
     QFile::remove(QStringLiteral("15.png"));
     workingDirectory->copyDataFile(QStringLiteral("15.png"));
-    QVERIFY(Form6->Open());
+    QVERIFY(Form6->open());
     expectWave(1);
     QCOMPARE(box.messages.size(), 1);
 }
@@ -518,7 +518,7 @@ void TestSoundExercise::nextWithoutWavePictureStopsHalfway()
     QCOMPARE(box.messages.size(), 1);
 
     Form6->close();
-    QVERIFY(Form6->Open());
+    QVERIFY(Form6->open());
     expectWave(1);
 }
 

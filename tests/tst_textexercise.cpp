@@ -112,7 +112,7 @@ void TestTextExercise::initTestCase()
 
 void TestTextExercise::init()
 {
-    QVERIFY(Form3->Open());
+    QVERIFY(Form3->open());
 }
 
 void TestTextExercise::cleanup()
