@@ -122,9 +122,9 @@ bool ExerciseForm::answerIsRight()
     return Edit1->text() == task(z).answer;
 }
 
-void ExerciseForm::stepTo(int task)
+void ExerciseForm::stepTo(int number)
 {
-    showTask(task);
+    showTask(number);
     startAnswering();
 }
 

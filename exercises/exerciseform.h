@@ -55,7 +55,7 @@ protected:
     // Whether the answer to task z is right; by default the answer field, compared exactly.
     virtual bool answerIsRight();
     // The transition to the task; by default it shows it and makes it answerable.
-    virtual void stepTo(int task);
+    virtual void stepTo(int number);
     // The buttons as a task starts waiting for its answer: by default Check on, Next off.
     virtual void setButtonsForNewTask();
 
@@ -70,7 +70,7 @@ protected:
     TEdit *newAnswerField(const QRect &geometry);
 
     // z becomes the task; the heading and the task text show it.
-    void showTask(int task);
+    void showTask(int number);
     // The feedback line and the answer field are emptied and the buttons wait for an answer.
     void startAnswering();
     int taskCount() const { return int(rules.tasks.size()); }

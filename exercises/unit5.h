@@ -65,7 +65,7 @@ protected:
     void layOutControls() override;
     void prepareTasks() override;
     bool answerIsRight() override;
-    void stepTo(int task) override;
+    void stepTo(int number) override;
 
 private:
     void stepToTask2();
