@@ -16,4 +16,9 @@ void CreateForms(TApplication &application)
     application.CreateForm(Form4);
     application.CreateForm(Form5);
     application.CreateForm(Form6);
+
+    Form1->showCompletionOf(Form3, Form1->Label4);
+    Form1->showCompletionOf(Form4, Form1->Label5);
+    Form1->showCompletionOf(Form5, Form1->Label6);
+    Form1->showCompletionOf(Form6, Form1->Label7);
 }

@@ -2,5 +2,6 @@
 
 class TApplication;
 
-// Creates the program's windows in their order, hidden; the first is the main window.
+// Creates the program's windows in their order, hidden; the first is the main window. Each
+// exercise window shows its completion mark on the main window once it is solved.
 void CreateForms(TApplication &application);

@@ -2,6 +2,7 @@
 
 #include "button.h"
 #include "colors.h"
+#include "exerciseform.h"
 #include "fonts.h"
 #include "guard.h"
 #include "image.h"
@@ -29,6 +30,8 @@ const QString IllustrationDescription = QStringLiteral(
 const QString MenuName = QStringLiteral("Главное меню");
 const QString CompletionDescription = QStringLiteral("Отметка выполнения: %1");
 
+const QString CompletionMark = QStringLiteral("+");
+
 // A completion label: empty until the topic of its button is solved, then a maroon "+".
 TLabel *completionLabel(QWidget *parent, const char *name, const QPoint &topLeft,
                         const TButton *topic)
@@ -55,7 +58,8 @@ TForm1::TForm1() : TMainForm(Title, QRect(330, 125, 712, 413))
     Label2 = new TLabel(area, "Label2", QRect(24, 40, 680, 32), Motto);
     Label2->setLabelFont(arialFont(16, FontStyle::Bold), clGreen);
     Image1 = new TImage(area, "Image1", QRect(8, 80, 392, 296), TImage::Fit::Stretch);
-    Image1->setBuiltinPicture(QStringLiteral(":/pictures/illustration.jpg"));
+    Image1->setBuiltinPicture(QStringLiteral(":/pictures/illustration.jpg"),
+                              QStringLiteral(":/pictures/illustration-392x296.pixels"));
     Image1->setAccessibleName(IllustrationDescription);
     Label3 = new TLabel(area, "Label3", QPoint(488, 80), QStringLiteral("Выберите задание"));
     Label3->setLabelFont(arialFont(16, FontStyle::Bold), clBlue);
@@ -77,6 +81,12 @@ TForm1::TForm1() : TMainForm(Title, QRect(330, 125, 712, 413))
     Button3->setOnClick(this, &TForm1::Button3Click);
     Button4->setOnClick(this, &TForm1::Button4Click);
     connect(MenuItem1, &QAction::triggered, this, guarded(this, &TForm1::MenuItem1Click));
+}
+
+void TForm1::showCompletionOf(ExerciseForm *exercise, TLabel *completionLabel)
+{
+    connect(exercise, &ExerciseForm::completed, completionLabel,
+            [completionLabel] { completionLabel->setCaption(CompletionMark); });
 }
 
 void TForm1::Button1Click()

@@ -4,6 +4,7 @@
 
 class QMenuBar;
 class QAction;
+class ExerciseForm;
 class TButton;
 class TImage;
 class TLabel;
@@ -13,8 +14,13 @@ class TLabel;
 // solved.
 class TForm1 : public TMainForm
 {
+    Q_OBJECT
+
 public:
     TForm1();
+
+    // Shows "+" in the completion label every time the exercise reports that it is solved.
+    void showCompletionOf(ExerciseForm *exercise, TLabel *completionLabel);
 
     QMenuBar *MainMenu1;
     QAction *MenuItem1;

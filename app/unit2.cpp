@@ -20,8 +20,8 @@ const QString Version = QStringLiteral("версия 1");
 // Four lines: the word, the name after one space, the e-mail and the web address.
 const QString AuthorBlock =
     QStringLiteral("Автор\n %1\n%2\n%3")
-        .arg(QString::fromUtf8(author::name), QString::fromUtf8(author::email),
-             QString::fromUtf8(author::website));
+        .arg(QString::fromUtf8(Author::Name), QString::fromUtf8(Author::Email),
+             QString::fromUtf8(Author::Website));
 
 // The note as stored: the spaces at the line ends, the two spaces in the sixth line and the
 // empty last line are part of it.
@@ -48,7 +48,7 @@ TForm2::TForm2()
 {
 }
 
-void TForm2::CreateControls()
+void TForm2::layOutControls()
 {
     Label1 = new TLabel(this, "Label1", QPoint(48, 8), Title);
     Label1->setLabelFont(arialFont(16, FontStyle::Bold), clBackground());

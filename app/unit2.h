@@ -11,6 +11,8 @@ class TMemo;
 // the program ends.
 class TForm2 : public TForm
 {
+    Q_OBJECT
+
 public:
     TForm2();
 
@@ -21,7 +23,7 @@ public:
     TMemo *Memo1 = nullptr;
 
 protected:
-    void CreateControls() override;
+    void layOutControls() override;
 };
 
 extern TForm2 *Form2;

@@ -15,10 +15,6 @@
 #include <QImage>
 #include <QTextStream>
 
-#include <cstdlib>
-#include <typeinfo>
-
-#include <cxxabi.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -106,15 +102,6 @@ void measureStartup(const QString &folder, int runs)
         << " MiB (target at most 15)\n";
 }
 
-QString className(const QObject *object)
-{
-    int status = 0;
-    char *name = abi::__cxa_demangle(typeid(*object).name(), nullptr, nullptr, &status);
-    const QString result = QString::fromLatin1(status == 0 ? name : typeid(*object).name());
-    std::free(name);
-    return result;
-}
-
 // Opens the window as ShowModal does and waits until its first frame has been painted.
 double openToFirstFrame(TForm *form)
 {
@@ -129,7 +116,7 @@ double openToFirstFrame(TForm *form)
     } watch;
     form->installEventFilter(&watch);
     const long long started = monotonicNanoseconds();
-    form->Open();
+    form->open();
     while (!watch.painted)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const long long painted = monotonicNanoseconds();
@@ -149,13 +136,14 @@ void measureOpenings(int runs)
     application.makeControlsOfEveryWindow();
     out << "Opening a window, call to first frame (" << runs << " runs), ms (target under 16)\n";
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        auto *form = dynamic_cast<TForm *>(window);
+        auto *form = qobject_cast<TForm *>(window);
         if (!form)
             continue;
         Samples openings;
         for (int run = 0; run < runs; ++run)
             openings << openToFirstFrame(form);
-        out << "  " << className(form).leftJustified(6) << ' ' << describe(openings) << '\n';
+        out << "  " << QString::fromLatin1(form->metaObject()->className()).leftJustified(6) << ' '
+            << describe(openings) << '\n';
     }
 }
 

@@ -6,7 +6,6 @@
 #include "fonts.h"
 #include "label.h"
 #include "livelabel.h"
-#include "unit1.h"
 
 const QString ExerciseForm::WrongAnswer = QStringLiteral("Неверно! Попробуй еще");
 const QString ExerciseForm::RightAnswer = QStringLiteral("Правильно! Нажми кнопку Далее");
@@ -22,8 +21,6 @@ const QString TaskHeadings[] = {
     QStringLiteral("Задание 3"),
     QStringLiteral("Задание 4"),
 };
-
-const QString CompletionMark = QStringLiteral("+");
 
 const QString AnswerFieldName = QStringLiteral("Ответ");
 
@@ -80,14 +77,14 @@ TEdit *ExerciseForm::newAnswerField(const QRect &geometry)
 
 void ExerciseForm::FormActivate()
 {
-    PrepareTasks();
-    ShowTask(1);
-    StartAnswering();
+    prepareTasks();
+    showTask(1);
+    startAnswering();
 }
 
 void ExerciseForm::Button1Click()
 {
-    if (!AnswerIsRight()) {
+    if (!answerIsRight()) {
         Label5->setFontColor(clRed);
         Label5->setCaption(WrongAnswer);
         return;
@@ -105,7 +102,7 @@ void ExerciseForm::reportRight()
         return;
     }
     Label5->setCaption(rules.finalMessage);
-    (Form1->*rules.completionLabel)->setCaption(CompletionMark);
+    emit completed();
     Button2->setEnabled(rules.nextStaysEnabledAtEnd);
     Button1->setEnabled(false);
 }
@@ -116,38 +113,38 @@ void ExerciseForm::Button2Click()
     // again in the same press, and one press moves exactly one task on.
     for (int from = taskCount() - 1; from >= 1; --from) {
         if (z == from)
-            StepTo(from + 1);
+            stepTo(from + 1);
     }
 }
 
-bool ExerciseForm::AnswerIsRight()
+bool ExerciseForm::answerIsRight()
 {
-    return Edit1->text() == rules.tasks.at(z - 1).answer;
+    return Edit1->text() == task(z).answer;
 }
 
-void ExerciseForm::StepTo(int task)
+void ExerciseForm::stepTo(int number)
 {
-    ShowTask(task);
-    StartAnswering();
+    showTask(number);
+    startAnswering();
 }
 
-void ExerciseForm::EnableAnswering()
+void ExerciseForm::setButtonsForNewTask()
 {
     Button1->setEnabled(true);
     Button2->setEnabled(false);
 }
 
-void ExerciseForm::ShowTask(int task)
+void ExerciseForm::showTask(int number)
 {
-    z = task;
-    Label3->setCaption(TaskHeadings[task - 1]);
-    Label4->setCaption(rules.tasks.at(task - 1).text);
+    z = number;
+    Label3->setCaption(TaskHeadings[number - 1]);
+    Label4->setCaption(task(number).text);
 }
 
-void ExerciseForm::StartAnswering()
+void ExerciseForm::startAnswering()
 {
     Label5->setCaption(QString());
     if (Edit1)
         Edit1->reset();
-    EnableAnswering();
+    setButtonsForNewTask();
 }

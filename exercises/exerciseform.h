@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercisetask.h"
 #include "form.h"
 
 #include <QList>
@@ -7,16 +8,8 @@
 
 class TButton;
 class TEdit;
-class TForm1;
 class TLabel;
 class TLiveLabel;
-
-// One task of an exercise: the text the pupil reads and, where the answer is typed into the
-// answer field, the exact text that is right.
-struct ExerciseTask {
-    QString text;
-    QString answer;
-};
 
 // What differs between the exercises in the shared protocol.
 struct ExerciseRules {
@@ -25,18 +18,18 @@ struct ExerciseRules {
     QString kind;
     QList<ExerciseTask> tasks;
     QString finalMessage;
-    // The main window's label that shows "+" once the last task is solved.
-    TLabel *TForm1::*completionLabel;
     // The graphics exercise keeps Next enabled (and idle) after its last task.
     bool nextStaysEnabledAtEnd = false;
 };
 
 // The protocol every exercise window runs: a series of tasks counted by z, Check with its
-// three outcomes, Next moving exactly one task on, the completion mark on the main window,
-// and the restart at every opening. A window builds its controls in its designed order and
-// fills in only what it does differently.
+// three outcomes, Next moving exactly one task on, the report of completion, and the restart
+// at every opening. A window lays out its controls in their designed order and fills in only
+// what it does differently.
 class ExerciseForm : public TForm
 {
+    Q_OBJECT
+
 public:
     void Button1Click();
     void Button2Click();
@@ -46,6 +39,10 @@ public:
     // The final message of the text, number and graphics exercises.
     static const QString AllSolved;
 
+signals:
+    // The last task has been answered right; sent every time that happens.
+    void completed();
+
 protected:
     ExerciseForm(const QString &caption, const QRect &clientArea, int &counter,
                  ExerciseRules rules);
@@ -54,13 +51,13 @@ protected:
     void FormActivate() override;
 
     // The exercise's own steps before task 1 is shown; they may fail and abandon the opening.
-    virtual void PrepareTasks() {}
+    virtual void prepareTasks() {}
     // Whether the answer to task z is right; by default the answer field, compared exactly.
-    virtual bool AnswerIsRight();
+    virtual bool answerIsRight();
     // The transition to the task; by default it shows it and makes it answerable.
-    virtual void StepTo(int task);
-    // Button states while a task waits for its answer: Check on, Next off.
-    virtual void EnableAnswering();
+    virtual void stepTo(int number);
+    // The buttons as a task starts waiting for its answer: by default Check on, Next off.
+    virtual void setButtonsForNewTask();
 
     // Controls every exercise window has, each at its designed place. The buttons run
     // Check and Next.
@@ -73,10 +70,12 @@ protected:
     TEdit *newAnswerField(const QRect &geometry);
 
     // z becomes the task; the heading and the task text show it.
-    void ShowTask(int task);
+    void showTask(int number);
     // The feedback line and the answer field are emptied and the buttons wait for an answer.
-    void StartAnswering();
+    void startAnswering();
     int taskCount() const { return int(rules.tasks.size()); }
+    // The row of the task table, counted from 1.
+    const ExerciseTask &task(int number) const { return rules.tasks.at(number - 1); }
 
     int &z;
     TLabel *Label3 = nullptr;

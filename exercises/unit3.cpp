@@ -4,7 +4,6 @@
 #include "edit.h"
 #include "image.h"
 #include "label.h"
-#include "unit1.h"
 
 int unit3::z = 0;
 TForm3 *Form3 = nullptr;
@@ -33,11 +32,11 @@ const QString CodeTableDescription = QStringLiteral("Таблица двоичн
 
 TForm3::TForm3()
     : ExerciseForm(QStringLiteral("Двоичное кодирование"), QRect(328, 118, 694, 498), unit3::z,
-                   {QStringLiteral("Кодирование текста"), Tasks, AllSolved, &TForm1::Label4})
+                   {QStringLiteral("Кодирование текста"), Tasks, AllSolved})
 {
 }
 
-void TForm3::CreateControls()
+void TForm3::layOutControls()
 {
     Label1 = newTitle(QPoint(160, 8), QStringLiteral("Двоичное кодирование текстовой информации"));
     Label2 = new TLabel(this, "Label2", QPoint(208, 40),

@@ -14,6 +14,8 @@ extern int z;
 // reading the codes off the built-in letter code table.
 class TForm3 : public ExerciseForm
 {
+    Q_OBJECT
+
 public:
     TForm3();
 
@@ -23,7 +25,7 @@ public:
     TLabel *Label6 = nullptr;
 
 protected:
-    void CreateControls() override;
+    void layOutControls() override;
 };
 
 extern TForm3 *Form3;

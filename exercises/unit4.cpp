@@ -4,7 +4,6 @@
 #include "edit.h"
 #include "image.h"
 #include "label.h"
-#include "unit1.h"
 
 int unit4::z = 0;
 TForm4 *Form4 = nullptr;
@@ -12,6 +11,8 @@ TForm4 *Form4 = nullptr;
 namespace
 {
 
+// Text and answer; the task that turns to the conversion back to decimal also names the
+// picture of it, read from the working directory.
 const QList<ExerciseTask> Tasks = {
     {QStringLiteral("С помощью программы Калькулятор закодируйте число 231 в двоичном виде. "
                     "Запишите ответ"),
@@ -21,7 +22,7 @@ const QList<ExerciseTask> Tasks = {
      QStringLiteral("1111111111")},
     {QStringLiteral("С помощью программы Калькулятор расшифруйте число по его двочному коду "
                     "10101010. Запишите ответ"),
-     QStringLiteral("170")},
+     QStringLiteral("170"), QStringLiteral("22.png")},
     {QStringLiteral("С помощью программы Калькулятор расшифруйте число по его двочному коду "
                     "1000001. Запишите ответ"),
      QStringLiteral("65")},
@@ -36,8 +37,6 @@ const QString ReverseInstruction = QStringLiteral(
     "Рассмотрите алгоритм перевода числа из двоичного кода в обычный вид с помощью Калькулятора.");
 
 const QString CalculatorIllustration = QStringLiteral(":/pictures/calculator.png");
-// The picture of the conversion back to decimal, read from the working directory.
-const QString ReverseConversionFile = QStringLiteral("22.png");
 
 // What the two pictures show, for screen readers.
 const QString CalculatorIllustrationDescription =
@@ -45,17 +44,15 @@ const QString CalculatorIllustrationDescription =
 const QString ReverseConversionDescription =
     QStringLiteral("Два окна Калькулятора: перевод числа из двоичного кода в обычный вид");
 
-constexpr int FirstReverseTask = 3;
-
 } // namespace
 
 TForm4::TForm4()
     : ExerciseForm(QStringLiteral("Двоичное кодирование"), QRect(311, 54, 713, 573), unit4::z,
-                   {QStringLiteral("Кодирование чисел"), Tasks, AllSolved, &TForm1::Label5})
+                   {QStringLiteral("Кодирование чисел"), Tasks, AllSolved})
 {
 }
 
-void TForm4::CreateControls()
+void TForm4::layOutControls()
 {
     Label1 = newTitle(QPoint(160, 8), QStringLiteral("Двоичное кодирование числовой информации"));
     Label2 = new TLabel(this, "Label2", QRect(8, 32, 696, 40), DesignedInstruction);
@@ -73,24 +70,26 @@ void TForm4::CreateControls()
     setTabOrder(Button1, Button2);
 }
 
-void TForm4::PrepareTasks()
+void TForm4::prepareTasks()
 {
     Label2->setCaption(DesignedInstruction);
     Image1->setBuiltinPicture(CalculatorIllustration);
     Image1->setAccessibleName(CalculatorIllustrationDescription);
 }
 
-void TForm4::StepTo(int task)
+void TForm4::stepTo(int number)
 {
-    if (task != FirstReverseTask) {
-        ExerciseForm::StepTo(task);
+    const QString &reverseConversion = task(number).file;
+    if (reverseConversion.isEmpty()) {
+        ExerciseForm::stepTo(number);
         return;
     }
-    // A picture that cannot be read ends the step here: task 3 is shown with its
-    // instruction, the old picture stays, and the feedback and buttons of task 2 remain.
-    ShowTask(task);
+    // A picture that cannot be read ends the step here: the task is shown with its
+    // instruction, the old picture stays, and the feedback and buttons of the task before
+    // remain.
+    showTask(number);
     Label2->setCaption(ReverseInstruction);
-    Image1->LoadFromFile(ReverseConversionFile);
+    Image1->LoadFromFile(reverseConversion);
     Image1->setAccessibleName(ReverseConversionDescription);
-    StartAnswering();
+    startAnswering();
 }

@@ -15,6 +15,8 @@ extern int z;
 // conversion is made there.
 class TForm4 : public ExerciseForm
 {
+    Q_OBJECT
+
 public:
     TForm4();
 
@@ -24,11 +26,12 @@ public:
     TLabel *Label6 = nullptr;
 
 protected:
-    void CreateControls() override;
+    void layOutControls() override;
     // Puts back the designed instruction and the calculator illustration.
-    void PrepareTasks() override;
-    // Before task 3 the instruction and the picture turn to the conversion back to decimal.
-    void StepTo(int task) override;
+    void prepareTasks() override;
+    // At the task that names a picture, the instruction and the picture turn to the
+    // conversion back to decimal.
+    void stepTo(int number) override;
 };
 
 extern TForm4 *Form4;

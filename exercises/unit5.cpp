@@ -2,13 +2,12 @@
 
 #include "button.h"
 #include "colors.h"
+#include "graphicstasks.h"
 #include "gridkeyboard.h"
 #include "image.h"
 #include "label.h"
 #include "memo.h"
-#include "picturecodes.h"
 #include "shape.h"
-#include "unit1.h"
 
 #include <utility>
 
@@ -26,27 +25,6 @@ using namespace unit5;
 
 namespace
 {
-
-const QString DecodingText = QStringLiteral(
-    "Расшифруйте изображение по его коду. Щелкните на клетку, чтобы установить черный цвет");
-const QString EncodingText =
-    QStringLiteral("Зашифруйте изображение двоичным кодом. 0 и 1 записывайте без пробелов. "
-                   "После каждой строки нажимайте Enter.");
-
-// The answer is the grid or the memo, never an answer field: no task has an answer text.
-const QList<ExerciseTask> Tasks = {
-    {DecodingText, {}},
-    {DecodingText, {}},
-    {EncodingText, {}},
-    {EncodingText, {}},
-};
-
-// The code rows of the pictures painted in tasks 1 and 2, and the pictures shown in tasks 3
-// and 4, read from the working directory.
-const QString Task1RowsFile = QStringLiteral("1.txt");
-const QString Task2RowsFile = QStringLiteral("2.txt");
-const QString Task3Picture = QStringLiteral("13.png");
-const QString Task4Picture = QStringLiteral("14.png");
 
 // The cells are 30 x 30 but not evenly spaced: the left edge of each column and the top edge
 // of each row.
@@ -106,7 +84,7 @@ std::array<TShape *, CellCount> newCells(TForm5 *form, std::index_sequence<Index
 void unit5::oth()
 {
     for (int number = 1; number <= CellCount; ++number)
-        paintCell(Form5->Shape(number), clWhite);
+        paintCell(Form5->shape(number), clWhite);
 }
 
 template <int Number> void TForm5::ShapeMouseDown()
@@ -114,16 +92,17 @@ template <int Number> void TForm5::ShapeMouseDown()
     static_assert(Number >= 1 && Number <= CellCount);
     i = rowOf(Number);
     j = columnOf(Number);
-    toggleCell(Shape(Number));
+    toggleCell(shape(Number));
 }
 
+// The task table is GraphicsTasks (graphicstasks.h), which the picture generator shares.
 TForm5::TForm5()
     : ExerciseForm(QStringLiteral("Двоичное кодирование"), QRect(252, 104, 684, 485), unit5::z,
-                   {QStringLiteral("Кодирование графики"), Tasks, AllSolved, &TForm1::Label6, true})
+                   {QStringLiteral("Кодирование графики"), GraphicsTasks, AllSolved, true})
 {
 }
 
-void TForm5::CreateControls()
+void TForm5::layOutControls()
 {
     Label1 =
         newTitle(QPoint(160, 8), QStringLiteral("Двоичное кодирование графической информации"));
@@ -149,70 +128,70 @@ void TForm5::CreateControls()
     setTabOrder(Button2, Memo1);
 }
 
-void TForm5::PrepareTasks()
+void TForm5::prepareTasks()
 {
     coverGrid(false);
     Memo1->setReadOnly(true);
     oth();
     Memo1->clear();
     clearGrid();
-    readCodeRowFile(Task1RowsFile);
+    readCodeRowFile(task(1).file);
 }
 
-void TForm5::StepTo(int task)
+void TForm5::stepTo(int number)
 {
-    switch (task) {
+    switch (number) {
     case 2:
-        StepToTask2();
+        stepToTask2();
         break;
     case 3:
-        StepToTask3();
+        stepToTask3();
         break;
     case 4:
-        StepToTask4();
+        stepToTask4();
         break;
     }
 }
 
-void TForm5::StepToTask2()
+void TForm5::stepToTask2()
 {
     oth();
     Memo1->clear();
     clearGrid();
-    ShowTask(2);
-    StartAnswering();
-    readCodeRowFile(Task2RowsFile);
+    showTask(2);
+    startAnswering();
+    readCodeRowFile(task(2).file);
 }
 
-void TForm5::StepToTask3()
+void TForm5::stepToTask3()
 {
     oth();
     coverGrid(true);
-    Image1->LoadFromFile(Task3Picture);
+    Image1->LoadFromFile(task(3).file);
     Memo1->clear();
     Memo1->setReadOnly(false);
-    ShowTask(3);
-    StartAnswering();
+    showTask(3);
+    startAnswering();
 }
 
-void TForm5::StepToTask4()
+void TForm5::stepToTask4()
 {
     // Loading comes first: when it fails, the window stays as it was.
-    Image1->LoadFromFile(Task4Picture);
+    Image1->LoadFromFile(task(4).file);
     Memo1->clear();
-    ShowTask(4);
-    StartAnswering();
+    showTask(4);
+    startAnswering();
 }
 
-bool TForm5::AnswerIsRight()
+bool TForm5::answerIsRight()
 {
     k = 0;
-    if (z == 4)
-        countRightRows(Task4PictureRows);
-    else if (z == 3)
-        countRightRows(Task3PictureRows);
-    else if (z == 1 || z == 2)
+    // Painting tasks have no rows to write: their answer is the grid.
+    const QStringList &expectedRows = task(z).answerRows;
+    if (expectedRows.isEmpty())
         countRightCells();
+    else
+        countRightRows(expectedRows);
     return k == RightCount;
 }
 

@@ -45,11 +45,13 @@ void oth();
 // writes the code rows of two pictures shown over the grid.
 class TForm5 : public ExerciseForm
 {
+    Q_OBJECT
+
 public:
     TForm5();
 
     // Shape1 to Shape64: the cells, row by row from the top left.
-    TShape *Shape(int number) const { return cells.at(number - 1); }
+    TShape *shape(int number) const { return cells.at(number - 1); }
 
     // ShapeMouseDown<N> is the mouse-down handler of ShapeN: it toggles that cell only.
     template <int Number> void ShapeMouseDown();
@@ -60,15 +62,15 @@ public:
     TImage *Image1 = nullptr;
 
 protected:
-    void CreateControls() override;
-    void PrepareTasks() override;
-    bool AnswerIsRight() override;
-    void StepTo(int task) override;
+    void layOutControls() override;
+    void prepareTasks() override;
+    bool answerIsRight() override;
+    void stepTo(int number) override;
 
 private:
-    void StepToTask2();
-    void StepToTask3();
-    void StepToTask4();
+    void stepToTask2();
+    void stepToTask3();
+    void stepToTask4();
 
     // Shows or hides the picture over the grid; the keyboard reaches the cells only while
     // the mouse does.

@@ -4,7 +4,6 @@
 #include "edit.h"
 #include "image.h"
 #include "label.h"
-#include "unit1.h"
 
 int unit6::z = 0;
 TForm6 *Form6 = nullptr;
@@ -32,20 +31,13 @@ const Instructions WaveDiscretized = {
                    "кодирование звука."),
 };
 
+// Text, answer, the wave shown with the task and the discretized wave, read from the working
+// directory whenever they are shown.
 const QList<ExerciseTask> Tasks = {
-    {WaveShown.text, QStringLiteral("011,010,101,101,001,010,100,010")},
-    {WaveShown.text, QStringLiteral("111,001,000,100,110,100,001")},
-};
-
-// The pictures of each task, read from the working directory whenever they are shown.
-struct TaskPictures {
-    QString wave;
-    QString discretized;
-};
-
-const TaskPictures Pictures[] = {
-    {QStringLiteral("15.png"), QStringLiteral("16.png")},
-    {QStringLiteral("17.png"), QStringLiteral("18.png")},
+    {WaveShown.text, QStringLiteral("011,010,101,101,001,010,100,010"), QStringLiteral("15.png"),
+     QStringLiteral("16.png")},
+    {WaveShown.text, QStringLiteral("111,001,000,100,110,100,001"), QStringLiteral("17.png"),
+     QStringLiteral("18.png")},
 };
 
 // What the pictures show, for screen readers.
@@ -59,11 +51,11 @@ const QString FinalMessage = QStringLiteral("Правильно! Ты выпол
 
 TForm6::TForm6()
     : ExerciseForm(QStringLiteral("Двоичное кодирование"), QRect(285, 104, 665, 504), unit6::z,
-                   {QStringLiteral("Кодирование звука"), Tasks, FinalMessage, &TForm1::Label7})
+                   {QStringLiteral("Кодирование звука"), Tasks, FinalMessage})
 {
 }
 
-void TForm6::CreateControls()
+void TForm6::layOutControls()
 {
     Label1 = newTitle(QPoint(160, 8), QStringLiteral("Двоичное кодирование звуковой информации"));
     Label3 = newHeading(QPoint(304, 32));
@@ -87,26 +79,27 @@ void TForm6::CreateControls()
     setTabOrder(Button3, Edit1);
 }
 
-void TForm6::PrepareTasks()
+void TForm6::prepareTasks()
 {
     showWave(1);
 }
 
-void TForm6::StepTo(int task)
+void TForm6::stepTo(int number)
 {
-    ShowTask(task);
-    showWave(task);
-    StartAnswering();
+    showTask(number);
+    showWave(number);
+    startAnswering();
 }
 
-void TForm6::showWave(int task)
+void TForm6::showWave(int number)
 {
-    showInstructions(WaveShown.line, WaveShown.text);
-    Image1->LoadFromFile(Pictures[task - 1].wave);
+    // The task text is the one its row gives, shown with the task.
+    Label2->setCaption(WaveShown.line);
+    Image1->LoadFromFile(task(number).file);
     Image1->setAccessibleName(WaveDescription);
 }
 
-void TForm6::EnableAnswering()
+void TForm6::setButtonsForNewTask()
 {
     Button1->setEnabled(false);
     Button2->setEnabled(false);
@@ -116,15 +109,10 @@ void TForm6::EnableAnswering()
 void TForm6::Button3Click()
 {
     // Loading comes first: when the picture cannot be read, nothing else changes.
-    Image1->LoadFromFile(Pictures[z - 1].discretized);
+    Image1->LoadFromFile(task(z).secondViewFile);
     Image1->setAccessibleName(DiscretizedWaveDescription);
     Button3->setEnabled(false);
     Button1->setEnabled(true);
-    showInstructions(WaveDiscretized.line, WaveDiscretized.text);
-}
-
-void TForm6::showInstructions(const QString &line, const QString &text)
-{
-    Label2->setCaption(line);
-    Label4->setCaption(text);
+    Label2->setCaption(WaveDiscretized.line);
+    Label4->setCaption(WaveDiscretized.text);
 }

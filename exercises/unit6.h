@@ -14,6 +14,8 @@ extern int z;
 // types the codes of the marked points, read off an amplitude scale of eight levels.
 class TForm6 : public ExerciseForm
 {
+    Q_OBJECT
+
 public:
     TForm6();
 
@@ -28,16 +30,14 @@ public:
     TLabel *Label6 = nullptr;
 
 protected:
-    void CreateControls() override;
-    void PrepareTasks() override;
-    void StepTo(int task) override;
-    void EnableAnswering() override;
+    void layOutControls() override;
+    void prepareTasks() override;
+    void stepTo(int number) override;
+    void setButtonsForNewTask() override;
 
 private:
-    // The instruction line, then the task text.
-    void showInstructions(const QString &line, const QString &text);
-    // The task-shown instructions and the task's wave, read from its file.
-    void showWave(int task);
+    // The task-shown instruction line and the task's wave, read from its file.
+    void showWave(int number);
 };
 
 extern TForm6 *Form6;

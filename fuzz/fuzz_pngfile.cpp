@@ -1,13 +1,12 @@
-// Picture loading on any bytes: a load that fails names the file and leaves the picture box
-// exactly as it was; a load that succeeds shows a whole, non-empty picture, the same one that
-// Qt's PNG decoder makes of the bytes on its own; and a picture that decoder reads within the
-// size limit is not refused.
+// The picture reader on any bytes: a read that fails names the file; a read that succeeds gives
+// a whole, non-empty picture, the same one that Qt's PNG decoder makes of the bytes on its own;
+// and a picture that decoder reads within the size limit is not refused. A failed read returns
+// nothing, so an image box that loads the file keeps its picture then (tst_toolkit checks that).
 
 #include "failure.h"
 #include "fuzzfile.h"
-#include "image.h"
+#include "pngfile.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QImageReader>
 
@@ -17,9 +16,6 @@ namespace
 {
 
 const QString FileName = QStringLiteral("13.png");
-
-TImage *box = nullptr;
-QImage before;
 
 // What Qt's PNG decoder makes of the bytes without our checks: a null image when it fails.
 QImage decodedAlone(const QByteArray &content)
@@ -70,17 +66,11 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t max
     return size;
 }
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     // The decoder warns about every damaged input; the properties below are what counts.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    static QApplication application(*argc, *argv);
     enterScratchFolder();
-    static TImage image(nullptr, "Image1", QRect(0, 0, 320, 280), TImage::Fit::OwnSize);
-    box = &image;
-    before = QImage(5, 3, QImage::Format_RGB32);
-    before.fill(Qt::darkCyan);
     return 0;
 }
 
@@ -88,24 +78,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     writeInput(FileName, data, size);
     const QByteArray content(reinterpret_cast<const char *>(data), qsizetype(size));
-    box->setPicture(before);
     try {
-        box->LoadFromFile(FileName);
-        const QImage shown = box->picture();
+        const QImage shown = readPngFile(FileName);
         if (shown.isNull() || shown.width() <= 0 || shown.height() <= 0)
-            brokenPromise("a successful load shows no picture", size);
+            brokenPromise("a successful read gives no picture", size);
         if (!content.startsWith("\x89PNG\r\n\x1a\n"))
-            brokenPromise("bytes without the PNG signature were loaded", size);
+            brokenPromise("bytes without the PNG signature were read as a picture", size);
         if (shown != decodedAlone(content))
-            brokenPromise("the picture shown is not the one the bytes hold", size);
+            brokenPromise("the picture read is not the one the bytes hold", size);
     } catch (const Failure &failure) {
         if (!failure.message().contains(QStringLiteral("«13.png»")))
             brokenPromise("an error that does not name the file", size);
         if (!failure.message().contains(QStringLiteral("слишком велик")) &&
             !decodedAlone(content).isNull())
             brokenPromise("a picture the decoder reads was refused", size);
-        if (box->picture().cacheKey() != before.cacheKey() || box->picture() != before)
-            brokenPromise("a failed load changed the picture", size);
     }
     return 0;
 }

@@ -31,7 +31,7 @@ void paint(const QStringList &rows)
 bool allCellsWhite()
 {
     for (int number = 1; number <= 64; ++number) {
-        if (Form5->Shape(number)->brushColor() != QColor(Qt::white))
+        if (Form5->shape(number)->brushColor() != QColor(Qt::white))
             return false;
     }
     return true;

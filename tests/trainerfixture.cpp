@@ -24,7 +24,7 @@ TrainerFixture::~TrainerFixture() = default;
 
 void TrainerFixture::makeControls(TForm &window)
 {
-    window.EnsureControls();
+    window.makeControls();
 }
 
 TemporaryWorkingDirectory &TrainerFixture::freshWorkingFolder(RowsInFiles rows)

@@ -56,10 +56,10 @@ QList<QWidget *> controlsOf(QWidget *window)
 {
     QList<QWidget *> controls;
     for (QWidget *child : window->findChildren<QWidget *>()) {
-        if (qobject_cast<QMenuBar *>(child) || dynamic_cast<TLabel *>(child) ||
-            dynamic_cast<TButton *>(child) || dynamic_cast<TEdit *>(child) ||
-            dynamic_cast<TMemo *>(child) || dynamic_cast<TImage *>(child) ||
-            dynamic_cast<TShape *>(child))
+        if (qobject_cast<QMenuBar *>(child) || qobject_cast<TLabel *>(child) ||
+            qobject_cast<TButton *>(child) || qobject_cast<TEdit *>(child) ||
+            qobject_cast<TMemo *>(child) || qobject_cast<TImage *>(child) ||
+            qobject_cast<TShape *>(child))
             controls.append(child);
     }
     return controls;
@@ -206,7 +206,7 @@ void AccessibilityTest::everyVisibleControlHasAName()
         for (QWidget *control : controlsOf(window)) {
             const QString name = accessibleName(control);
             const QString where = window->windowTitle() + u' ' + control->objectName();
-            if (auto *label = dynamic_cast<TLabel *>(control)) {
+            if (auto *label = qobject_cast<TLabel *>(control)) {
                 QVERIFY2(name == label->caption(), qPrintable(where));
                 continue;
             }
@@ -223,15 +223,15 @@ void AccessibilityTest::cellsNamedByTheirRowAndColumn()
     std::set<int> tops;
     std::set<int> lefts;
     for (int number = 1; number <= unit5::CellCount; ++number) {
-        tops.insert(Form5->Shape(number)->y());
-        lefts.insert(Form5->Shape(number)->x());
+        tops.insert(Form5->shape(number)->y());
+        lefts.insert(Form5->shape(number)->x());
     }
     QCOMPARE(int(tops.size()), unit5::GridSize);
     QCOMPARE(int(lefts.size()), unit5::GridSize);
 
     QSet<QString> names;
     for (int number = 1; number <= unit5::CellCount; ++number) {
-        TShape *cell = Form5->Shape(number);
+        TShape *cell = Form5->shape(number);
         const int row = int(std::distance(tops.begin(), tops.find(cell->y()))) + 1;
         const int column = int(std::distance(lefts.begin(), lefts.find(cell->x()))) + 1;
         const QString name = accessibleName(cell);
@@ -243,9 +243,9 @@ void AccessibilityTest::cellsNamedByTheirRowAndColumn()
 
 void AccessibilityTest::cellsTellWhetherTheyArePainted()
 {
-    QVERIFY(Form5->Open());
-    TShape *cell = Form5->Shape(21);
-    TShape *neighbour = Form5->Shape(22);
+    QVERIFY(Form5->open());
+    TShape *cell = Form5->shape(21);
+    TShape *neighbour = Form5->shape(22);
     QCOMPARE(accessibleText(cell, QAccessible::Description), Blank);
 
     pressCell(cell);
@@ -258,7 +258,7 @@ void AccessibilityTest::cellsTellWhetherTheyArePainted()
     pressCell(cell);
     pressCell(neighbour);
     Form5->close();
-    QVERIFY(Form5->Open());
+    QVERIFY(Form5->open());
     QCOMPARE(accessibleText(cell, QAccessible::Description), Blank);
     QCOMPARE(accessibleText(neighbour, QAccessible::Description), Blank);
 }
@@ -266,7 +266,7 @@ void AccessibilityTest::cellsTellWhetherTheyArePainted()
 void AccessibilityTest::calculatorPictureNamedForTheConversionShown()
 {
     QWidget *image = control(Form4, "Image1");
-    QVERIFY(Form4->Open());
+    QVERIFY(Form4->open());
     answer(Form4, NumberTasks.at(0).answer);
     next(Form4);
     answer(Form4, NumberTasks.at(1).answer);
@@ -275,14 +275,14 @@ void AccessibilityTest::calculatorPictureNamedForTheConversionShown()
     QCOMPARE(accessibleName(image), ReverseCalculator);
 
     Form4->close();
-    QVERIFY(Form4->Open());
+    QVERIFY(Form4->open());
     QCOMPARE(accessibleName(image), Calculator);
 }
 
 void AccessibilityTest::wavePictureNamedForWhatItShows()
 {
     QWidget *image = control(Form6, "Image1");
-    QVERIFY(Form6->Open());
+    QVERIFY(Form6->open());
     click(Form6, "Button3");
     QCOMPARE(accessibleName(image), DiscretizedWave);
     answer(Form6, SoundAnswers.at(0));
@@ -296,7 +296,7 @@ void AccessibilityTest::pictureThatCannotBeReadKeepsItsName()
 {
     ErrorBoxRecorder errorBoxes;
     QWidget *image = control(Form6, "Image1");
-    QVERIFY(Form6->Open());
+    QVERIFY(Form6->open());
     QVERIFY(QFile::remove(QStringLiteral("16.png")));
     click(Form6, "Button3");
     trainer.workingFolder().copyDataFile(QStringLiteral("16.png"));
@@ -417,8 +417,8 @@ void AccessibilityTest::cellPressedThroughItsAction_data()
 void AccessibilityTest::cellPressedThroughItsAction()
 {
     QFETCH(QString, action);
-    QVERIFY(Form5->Open());
-    TShape *cell = Form5->Shape(12);
+    QVERIFY(Form5->open());
+    TShape *cell = Form5->shape(12);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(cell);
     accessible->actionInterface()->doAction(action);
     QCOMPARE(cell->brushColor(), QColor(Qt::black));
@@ -427,7 +427,7 @@ void AccessibilityTest::cellPressedThroughItsAction()
     QCOMPARE(accessibleText(cell, QAccessible::Description), Painted);
     int painted = 0;
     for (int number = 1; number <= unit5::CellCount; ++number)
-        painted += Form5->Shape(number)->brushColor() == QColor(Qt::black);
+        painted += Form5->shape(number)->brushColor() == QColor(Qt::black);
     QCOMPARE(painted, 1);
 
     accessible->actionInterface()->doAction(action);
@@ -438,7 +438,7 @@ void AccessibilityTest::cellPressedThroughItsAction()
 
 void AccessibilityTest::buttonPressedThroughItsAction()
 {
-    QVERIFY(Form3->Open());
+    QVERIFY(Form3->open());
     typeText(control(Form3, "Edit1"), TextTasks.at(0).answer);
     QAccessible::queryAccessibleInterface(control(Form3, "Button1"))
         ->actionInterface()

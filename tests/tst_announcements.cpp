@@ -172,7 +172,7 @@ void AnnouncementsTest::verdictSpoken()
     QFETCH(QStringList, spoken);
 
     heard.clear();
-    QVERIFY(exercise->Open());
+    QVERIFY(exercise->open());
     steps();
     exercise->close();
     QCOMPARE(announcements(), spokenEverywhere(spoken));
@@ -182,7 +182,7 @@ void AnnouncementsTest::verdictSpoken()
 // checked state's change, which they speak for the focused control.
 void AnnouncementsTest::cellTellsItsFocusAndItsState()
 {
-    QVERIFY(Form5->Open());
+    QVERIFY(Form5->open());
     const auto close = qScopeGuard([] { Form5->close(); });
     QVERIFY(QTest::qWaitForWindowActive(Form5));
     TShape *first = cell(1, 1);

@@ -351,7 +351,7 @@ void TestExerciseProtocol::controlsEveryExerciseHas()
 {
     QFETCH(Topic, topic);
     const ExerciseWindow window = exerciseWindow(topic);
-    QVERIFY(window.form->Open());
+    QVERIFY(window.form->open());
     checkDesignedControlRow(window.form);
 }
 
@@ -365,7 +365,7 @@ void TestExerciseProtocol::pupilSolvesEveryTaskInTurn()
     QFETCH(Topic, topic);
     const ExerciseWindow window = exerciseWindow(topic);
     const int last = facts(topic).taskCount;
-    QVERIFY(window.form->Open());
+    QVERIFY(window.form->open());
     for (int task = 1; task <= last; ++task) {
         expectTaskShown(window, task);
         makeAnswerable(window);
@@ -486,7 +486,7 @@ void TestExerciseProtocol::wrongAnswersKeepTheTask()
     QFETCH(int, task);
     QFETCH(QString, typed);
     const ExerciseWindow window = exerciseWindow(topic);
-    QVERIFY(window.form->Open());
+    QVERIFY(window.form->open());
     goToTask(window, task);
     makeAnswerable(window);
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -512,7 +512,7 @@ void TestExerciseProtocol::oneNextMovesOneTask()
 {
     QFETCH(Topic, topic);
     const ExerciseWindow window = exerciseWindow(topic);
-    QVERIFY(window.form->Open());
+    QVERIFY(window.form->open());
     makeAnswerable(window);
     enterAnswer(window, rightAnswer(topic, 1));
     check(window);
@@ -566,7 +566,7 @@ void TestExerciseProtocol::everyOpeningRestartsAtTaskOne()
     QFETCH(bool, checked);
     const ExerciseWindow window = exerciseWindow(topic);
     window.mark->setCaption(CompletionMark);
-    QVERIFY(window.form->Open());
+    QVERIFY(window.form->open());
     goToTask(window, closedAt);
     if (checked)
         makeAnswerable(window);

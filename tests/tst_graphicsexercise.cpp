@@ -158,7 +158,7 @@ void TestGraphicsExercise::initTestCase()
 void TestGraphicsExercise::init()
 {
     trainer.freshWorkingFolder(RowsInFiles::OfTheTests);
-    QVERIFY(Form5->Open());
+    QVERIFY(Form5->open());
 }
 
 void TestGraphicsExercise::cleanup()
@@ -280,7 +280,7 @@ void TestGraphicsExercise::onlyTheFirstEightCharactersOfARowCount()
     longRows[0] += QStringLiteral("111 abc");
     longRows[7] += QStringLiteral("0");
     trainer.workingFolder().writeFile(QStringLiteral("1.txt"), longRows.join(u'\n').toLatin1());
-    QVERIFY(Form5->Open());
+    QVERIFY(Form5->open());
     QCOMPARE(memo()->toPlainText(), longRows.join(u'\n'));
     paint(FirstRows);
     check();
@@ -293,7 +293,7 @@ void TestGraphicsExercise::characterOtherThanDigitMatchesNoColour()
     QStringList rows = FirstRows;
     rows[3][4] = u'x';
     trainer.workingFolder().writeFile(QStringLiteral("1.txt"), codeRowFileOf(rows));
-    QVERIFY(Form5->Open());
+    QVERIFY(Form5->open());
     paint(FirstRows);
     check();
     expectWrongAndStill(1);
@@ -322,7 +322,7 @@ void TestGraphicsExercise::pictureLiesOverTheGrid()
     goToTask(3);
     auto *image = control<TImage>(Form5, "Image1");
     for (int number : {1, 28, 64}) {
-        const QPoint centre = Form5->Shape(number)->geometry().center();
+        const QPoint centre = Form5->shape(number)->geometry().center();
         QCOMPARE(Form5->childAt(centre), image);
     }
     // The picture takes the presses: no cell and no element of b changes.
@@ -417,7 +417,7 @@ void TestGraphicsExercise::unreadableFirstFileAbandonsTheOpening()
         QVERIFY(QDir().mkdir(QStringLiteral("1.txt")));
 
     ErrorBoxRecorder errors;
-    QVERIFY(!Form5->Open());
+    QVERIFY(!Form5->open());
     QVERIFY(!Form5->isVisible());
     QCOMPARE(errors.messages.size(), 1);
     QVERIFY2(errors.messages.at(0).contains(QStringLiteral("«1.txt»")),

@@ -217,7 +217,7 @@ PictureStep pictureStep(const QString &fileName)
                 [] {
                     // What the picture box held from an earlier run of the exercise.
                     Form5->Image1->setPicture(checkerboard());
-                    QVERIFY(Form5->Open());
+                    QVERIFY(Form5->open());
                     paint(FirstRows);
                     click(Form5, "Button1");
                     click(Form5, "Button2");
@@ -247,7 +247,7 @@ PictureStep pictureStep(const QString &fileName)
     if (fileName == "14.png") {
         return {Form5->Image1,
                 [] {
-                    QVERIFY(Form5->Open());
+                    QVERIFY(Form5->open());
                     paint(FirstRows);
                     click(Form5, "Button1");
                     click(Form5, "Button2");
@@ -274,7 +274,7 @@ PictureStep pictureStep(const QString &fileName)
                 }};
     }
     if (fileName == "15.png") {
-        return {Form6->Image1, [] {}, [] { Form6->Open(); }, [] { QVERIFY(!Form6->isVisible()); },
+        return {Form6->Image1, [] {}, [] { Form6->open(); }, [] { QVERIFY(!Form6->isVisible()); },
                 [] {
                     QVERIFY(Form6->isVisible());
                     QCOMPARE(unit6::z, 1);
@@ -293,7 +293,7 @@ PictureStep pictureStep(const QString &fileName)
         };
         return {Form6->Image1,
                 [task] {
-                    QVERIFY(Form6->Open());
+                    QVERIFY(Form6->open());
                     if (task == 2) {
                         click(Form6, "Button3");
                         answer(Form6, FirstSoundAnswer);
@@ -315,7 +315,7 @@ PictureStep pictureStep(const QString &fileName)
     if (fileName == "17.png") {
         return {Form6->Image1,
                 [] {
-                    QVERIFY(Form6->Open());
+                    QVERIFY(Form6->open());
                     click(Form6, "Button3");
                     answer(Form6, FirstSoundAnswer);
                 },
@@ -341,7 +341,7 @@ PictureStep pictureStep(const QString &fileName)
     }
     return {Form4->Image1,
             [] {
-                QVERIFY(Form4->Open());
+                QVERIFY(Form4->open());
                 answer(Form4, NumberTasks.at(0).answer);
                 click(Form4, "Button2");
                 answer(Form4, NumberTasks.at(1).answer);
@@ -383,12 +383,12 @@ CodeRowStep codeRowStep(const QString &fileName)
                 [] {
                     // The cells the pupil left black at the last closing, and rows that only
                     // a read of the file can replace.
-                    QVERIFY(Form5->Open());
+                    QVERIFY(Form5->open());
                     paint(SecondRows);
                     Form5->close();
                     unit5::a = {"x", "x", "x", "x", "x", "x", "x", "x"};
                 },
-                [] { Form5->Open(); },
+                [] { Form5->open(); },
                 [] {
                     QVERIFY(!Form5->isVisible());
                     QVERIFY(allCellsWhite());
@@ -404,7 +404,7 @@ CodeRowStep codeRowStep(const QString &fileName)
     }
     return {SecondRows,
             [] {
-                QVERIFY(Form5->Open());
+                QVERIFY(Form5->open());
                 paint(FirstRows);
                 click(Form5, "Button1");
             },

@@ -105,7 +105,7 @@ private:
 void TestNumberExercise::init()
 {
     trainer.freshWorkingFolder(RowsInFiles::Committed);
-    QVERIFY(Form4->Open());
+    QVERIFY(Form4->open());
 }
 
 void TestNumberExercise::cleanup()
@@ -207,7 +207,7 @@ void TestNumberExercise::pictureFileReadOnlyOnTheStepToTaskThree()
 
     Form4->close();
     QVERIFY(QFile::remove(PictureFile));
-    QVERIFY(Form4->Open());
+    QVERIFY(Form4->open());
     expectGuide(NumberInstruction, calculatorIllustration());
     QCOMPARE(errors.messages, QStringList());
 
@@ -269,7 +269,7 @@ void TestNumberExercise::unreadablePictureFileLeavesTaskThreeWithoutIt()
     // Once the file is good again, the next run shows it at task 3.
     trainer.workingFolder().writeFile(PictureFile, png);
     Form4->close();
-    QVERIFY(Form4->Open());
+    QVERIFY(Form4->open());
     expectTaskShown(1);
     goToTask(3);
     expectTaskShown(3);

@@ -52,7 +52,7 @@ void pressCtrlZ(QWidget *field)
 
 QString textOf(QWidget *field)
 {
-    if (auto *edit = dynamic_cast<TEdit *>(field))
+    if (auto *edit = qobject_cast<TEdit *>(field))
         return edit->text();
     return static_cast<TMemo *>(field)->toPlainText();
 }

@@ -396,7 +396,7 @@ QString TestProtocolModel::act(QRandomGenerator &random)
     }
     if (!openWindow) {
         Window &window = windows[random.bounded(int(windows.size()))];
-        window.form->Open();
+        window.form->open();
         window.model.restart();
         return QStringLiteral("open %1").arg(window.name);
     }
@@ -438,7 +438,7 @@ QString TestProtocolModel::act(QRandomGenerator &random)
     }
     if (choice < 65) {
         const int cell = random.bounded(64);
-        const QPoint centre = Form5->Shape(cell + 1)->geometry().center();
+        const QPoint centre = Form5->shape(cell + 1)->geometry().center();
         QTest::mouseClick(Form5->windowHandle(), Qt::LeftButton, {}, centre);
         model.pressCell(cell);
         return QStringLiteral("press Shape%1").arg(cell + 1);
@@ -448,7 +448,7 @@ QString TestProtocolModel::act(QRandomGenerator &random)
         // The pupil paints the cells that still differ from the picture of the task.
         for (int cell = 0; cell < 64; ++cell) {
             if ((rows.at(cell / 8).at(cell % 8) == u'1') != model.black[cell]) {
-                const QPoint centre = Form5->Shape(cell + 1)->geometry().center();
+                const QPoint centre = Form5->shape(cell + 1)->geometry().center();
                 QTest::mouseClick(Form5->windowHandle(), Qt::LeftButton, {}, centre);
                 model.pressCell(cell);
             }

@@ -106,7 +106,7 @@ void TestScaledScreen::memoFrameWhole_data()
 void TestScaledScreen::memoFrameWhole()
 {
     QFETCH(TForm *, window);
-    QVERIFY(window->Open());
+    QVERIFY(window->open());
     const auto *memo = control<TMemo>(window, "Memo1");
     const QImage screen = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRgb background = window->palette().color(QPalette::Window).rgb();
@@ -134,7 +134,7 @@ void TestScaledScreen::memoFrameWhole()
 // columns through the corner cells are black where they cross.
 void TestScaledScreen::gridOutlineClosed()
 {
-    QVERIFY(Form5->Open());
+    QVERIFY(Form5->open());
     const QImage screen = Form5->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const auto black = [&screen](QPoint at) { return screen.pixel(at) == qRgb(0, 0, 0); };
     // From inside a cell outwards: the last black pixel of the first black line met.
@@ -163,7 +163,7 @@ void TestScaledScreen::gridOutlineClosed()
 // An 8 x 8 picture stretched over the grid: each cell a sharp block of its pixel's colour.
 void TestScaledScreen::smallPictureShownInSharpCells()
 {
-    QVERIFY(Form5->Open());
+    QVERIFY(Form5->open());
     for (int task = 1; task <= 2; ++task) {
         paint(rowsOfA());
         QTest::mouseClick(control<QWidget>(Form5, "Button1"), Qt::LeftButton);

@@ -124,7 +124,7 @@ private:
 void TestSoundExercise::init()
 {
     trainer.freshWorkingFolder(RowsInFiles::Committed);
-    QVERIFY(Form6->Open());
+    QVERIFY(Form6->open());
 }
 
 void TestSoundExercise::cleanup()
@@ -271,7 +271,7 @@ void TestSoundExercise::openingWithoutWavePictureIsAbandoned()
     damage(QStringLiteral("15.png"), kind);
 
     ErrorBoxRecorder box;
-    QVERIFY(!Form6->Open());
+    QVERIFY(!Form6->open());
     QVERIFY(!Form6->isVisible());
     // The restart stopped before the counter was reset.
     QCOMPARE(unit6::z, 2);
@@ -283,7 +283,7 @@ void TestSoundExercise::openingWithoutWavePictureIsAbandoned()
     // Every opening reads the picture again.
     QFile::remove(QStringLiteral("15.png"));
     trainer.workingFolder().copyDataFile(QStringLiteral("15.png"));
-    QVERIFY(Form6->Open());
+    QVERIFY(Form6->open());
     expectWave(1);
     QCOMPARE(box.messages.size(), 1);
 }
@@ -352,7 +352,7 @@ void TestSoundExercise::nextWithoutWavePictureStopsHalfway()
     QCOMPARE(box.messages.size(), 1);
 
     Form6->close();
-    QVERIFY(Form6->Open());
+    QVERIFY(Form6->open());
     expectWave(1);
 }
 

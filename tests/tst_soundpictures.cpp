@@ -115,7 +115,7 @@ bool waveRunsThrough(const QImage &picture, const QPointF &centre)
         for (int x = int(centre.x() - outer); x <= int(centre.x() + outer); ++x) {
             const qreal distance = std::hypot(x - centre.x(), y - centre.y());
             if (distance < inner || distance > outer || !picture.rect().contains(x, y) ||
-                !isColour(picture, x, y, SoundChartColors::wave))
+                !isColour(picture, x, y, SoundChartColors::Wave))
                 continue;
             left = left || x < centre.x() - 1;
             right = right || x > centre.x() + 1;
@@ -238,14 +238,14 @@ void TestSoundPictures::markedPointsGiveTheAnswer()
 
     // The scale: eight evenly spaced level lines, bottom to top 000 to 111.
     QList<int> levelRows =
-        linesOf(picture, SoundChartColors::levelLine, Qt::Horizontal, picture.width() / 3);
+        linesOf(picture, SoundChartColors::LevelLine, Qt::Horizontal, picture.width() / 3);
     QCOMPARE(levelRows.size(), LevelCount);
     QVERIFY(evenSpacing(levelRows) > 0);
     std::reverse(levelRows.begin(), levelRows.end());
 
     // The slices: equal, one per code, the first starting at the amplitude axis.
     const QList<int> sliceEnds =
-        linesOf(picture, SoundChartColors::sliceLine, Qt::Vertical, picture.height() / 4);
+        linesOf(picture, SoundChartColors::SliceLine, Qt::Vertical, picture.height() / 4);
     QCOMPARE(sliceEnds.size(), codes.size());
     const int sliceWidth = evenSpacing(sliceEnds);
     QVERIFY(sliceWidth > 0);
@@ -272,7 +272,7 @@ void TestSoundPictures::markedPointsGiveTheAnswer()
         QCOMPARE(labelIn(picture, labelArea), codeOfLevel(level));
     }
 
-    const QList<Blob> points = blobsOf(picture, SoundChartColors::markedPoint);
+    const QList<Blob> points = blobsOf(picture, SoundChartColors::MarkedPoint);
     QCOMPARE(points.size(), codes.size());
     QStringList read;
     for (qsizetype i = 0; i < points.size(); ++i) {
@@ -314,7 +314,7 @@ void TestSoundPictures::wavePictureShowsTheSameWave()
     const QImage divided = readDataPicture(discretized);
     QCOMPARE(whole.size(), PictureSize);
 
-    const QList<Blob> points = blobsOf(divided, SoundChartColors::markedPoint);
+    const QList<Blob> points = blobsOf(divided, SoundChartColors::MarkedPoint);
     const auto underAPoint = [&points](int x, int y) {
         return std::any_of(points.cbegin(), points.cend(), [x, y](const Blob &point) {
             return std::hypot(x - point.centre.x(), y - point.centre.y()) <= 8;
@@ -325,13 +325,13 @@ void TestSoundPictures::wavePictureShowsTheSameWave()
         for (int x = 0; x < whole.width(); ++x) {
             const QColor colour = whole.pixelColor(x, y);
             // Not yet divided: no scale, no slices, no points.
-            QVERIFY(colour != SoundChartColors::markedPoint);
-            QVERIFY(colour != SoundChartColors::levelLine);
-            QVERIFY(colour != SoundChartColors::sliceLine);
+            QVERIFY(colour != SoundChartColors::MarkedPoint);
+            QVERIFY(colour != SoundChartColors::LevelLine);
+            QVERIFY(colour != SoundChartColors::SliceLine);
 
             // The same wave in both, except where a marked point covers it.
-            const bool inWhole = colour == SoundChartColors::wave;
-            const bool inDivided = isColour(divided, x, y, SoundChartColors::wave);
+            const bool inWhole = colour == SoundChartColors::Wave;
+            const bool inDivided = isColour(divided, x, y, SoundChartColors::Wave);
             QVERIFY2(inWhole == inDivided || (inWhole && underAPoint(x, y)),
                      qPrintable(QStringLiteral("the waves differ at %1,%2").arg(x).arg(y)));
             waveInWhole += inWhole;

@@ -60,7 +60,7 @@ private:
 
 void TestTextExercise::init()
 {
-    QVERIFY(Form3->Open());
+    QVERIFY(Form3->open());
 }
 
 void TestTextExercise::cleanup()

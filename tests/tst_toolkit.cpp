@@ -81,7 +81,7 @@ public:
     int made = 0;
 
 protected:
-    void CreateControls() override { ++made; }
+    void layOutControls() override { ++made; }
 };
 
 QImage filledImage(const QSize &size, const QColor &color)
@@ -597,7 +597,8 @@ void TestToolkit::builtinPictureUsesItsCopyDrawnAtTheBoxSize()
              qPrintable(QString::number(difference)));
 
     TImage box(form, "Image1", QRect(0, 0, 392, 296), TImage::Fit::Stretch);
-    box.setBuiltinPicture(QStringLiteral(":/pictures/illustration.jpg"));
+    box.setBuiltinPicture(QStringLiteral(":/pictures/illustration.jpg"),
+                          QStringLiteral(":/pictures/illustration-392x296.pixels"));
     QCOMPARE(box.grab().toImage().convertToFormat(QImage::Format_RGB32),
              copy.convertToFormat(QImage::Format_RGB32));
 }

@@ -7,6 +7,8 @@
 // window shows as it opens, and this one speaks only when it announces a message.
 class TAnnouncer : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit TAnnouncer(QWidget *parent);
 

@@ -1,6 +1,5 @@
 #include "application.h"
 
-#include "form.h"
 #include "qttranslation.h"
 #include "style.h"
 
@@ -33,15 +32,8 @@ void TApplication::adopt(QWidget *form, std::function<void()> destroy)
         mainForm = form;
         mainForm->installEventFilter(this);
     }
-    forms.append(form);
+    lifecycle.add(form);
     destroyers.push_back(std::move(destroy));
-}
-
-void TApplication::makeControlsOfEveryWindow()
-{
-    for (QWidget *form : std::as_const(forms))
-        if (auto *window = dynamic_cast<TForm *>(form))
-            window->EnsureControls();
 }
 
 int TApplication::Run()
@@ -76,12 +68,6 @@ void TApplication::leaveModalLoop(QEventLoop *loop)
 
 bool TApplication::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == mainForm && event->type() == QEvent::Paint && !controlsScheduled) {
-        // Queued, so that the first frame is on the screen before the other windows are made.
-        controlsScheduled = true;
-        QMetaObject::invokeMethod(
-            this, [this] { makeControlsOfEveryWindow(); }, Qt::QueuedConnection);
-    }
     if (watched == mainForm && event->type() == QEvent::Close && running)
         QApplication::quit();
     return QObject::eventFilter(watched, event);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windowlifecycle.h"
+
 #include <QList>
 #include <QObject>
 
@@ -10,11 +12,13 @@ class QEventLoop;
 class QWidget;
 
 // The program's windows and its event loop. Windows are created hidden, in order; the
-// first becomes the main window, whose closing ends the program. The other windows make
-// their controls once the main window has shown its first frame (see TForm). The windows
-// live until this object is destroyed, which destroys them in the reverse order of creation.
+// first becomes the main window, whose closing ends the program. Each window goes through
+// the lifecycle of windowlifecycle.h; they live until this object is destroyed, which
+// destroys them in the reverse order of creation.
 class TApplication : public QObject
 {
+    Q_OBJECT
+
 public:
     TApplication();
     ~TApplication() override;
@@ -33,9 +37,9 @@ public:
     // Shows the main window and runs the event loop until the main window is closed.
     int Run();
 
-    // Makes the controls of every window that has not made them yet. Run does it once the
-    // main window has shown its first frame.
-    void makeControlsOfEveryWindow();
+    // Makes the controls of every window that has not made them yet, now. The program does
+    // it once the main window has shown its first frame.
+    void makeControlsOfEveryWindow() { lifecycle.makeControlsOfEveryWindow(); }
 
     // Ends the program: every modal loop and the main loop stop.
     void Terminate();
@@ -52,8 +56,7 @@ private:
     void adopt(QWidget *form, std::function<void()> destroy);
 
     QWidget *mainForm = nullptr;
-    QList<QWidget *> forms;
-    bool controlsScheduled = false;
+    WindowLifecycle lifecycle;
     std::vector<std::function<void()>> destroyers;
     QList<QEventLoop *> modalLoops;
     bool running = false;

@@ -2,7 +2,6 @@
 
 #include "pixelpicture.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
@@ -34,14 +33,13 @@ QImage builtinPicture(const QString &resource)
     return *known;
 }
 
-QImage builtinPictureStretched(const QString &resource, const QSize &size)
+QImage builtinPictureStretched(const QString &resource, const QString &boxSizedCopy,
+                               const QSize &size)
 {
-    const QFileInfo picture(resource);
-    const QString copy = QStringLiteral("%1/%2-%3x%4.pixels")
-                             .arg(picture.path(), picture.completeBaseName())
-                             .arg(size.width())
-                             .arg(size.height());
-    if (QFile::exists(copy))
-        return builtinPicture(copy);
+    if (!boxSizedCopy.isEmpty()) {
+        const QImage copy = builtinPicture(boxSizedCopy);
+        if (copy.size() == size)
+            return copy;
+    }
     return builtinPicture(resource).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

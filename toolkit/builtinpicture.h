@@ -11,7 +11,8 @@ QImage decodeBuiltinPicture(const QString &resource);
 // The same picture, decoded once and kept for the rest of the run.
 QImage builtinPicture(const QString &resource);
 
-// The built-in picture for a box that stretches it to a size in device pixels: the copy the
-// program has drawn at that size and stores ready to show (named like
-// "illustration-392x296.pixels"), where there is one, otherwise the picture scaled smoothly.
-QImage builtinPictureStretched(const QString &resource, const QSize &size);
+// The built-in picture for a box that stretches it to a size in device pixels: the copy drawn
+// at that size and stored ready to show, where the box names one (boxSizedCopy, a "pixels"
+// resource) and it has that size, otherwise the picture scaled smoothly.
+QImage builtinPictureStretched(const QString &resource, const QString &boxSizedCopy,
+                               const QSize &size);

@@ -8,6 +8,8 @@
 // that has the keyboard focus is pressed by Space and by Enter alike.
 class TButton : public QPushButton
 {
+    Q_OBJECT
+
 public:
     TButton(QWidget *parent, const char *name, const QRect &geometry, const QString &caption);
 

@@ -5,6 +5,8 @@
 // A single-line edit that starts empty; its text is read as typed.
 class TEdit : public QLineEdit
 {
+    Q_OBJECT
+
 public:
     TEdit(QWidget *parent, const char *name, const QRect &geometry);
 

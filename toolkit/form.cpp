@@ -30,17 +30,17 @@ TForm::TForm(const QString &caption, const QRect &clientArea, BorderStyle border
     setWindowModality(Qt::ApplicationModal);
 }
 
-void TForm::EnsureControls()
+void TForm::makeControls()
 {
     if (controlsMade)
         return;
     controlsMade = true;
-    CreateControls();
+    layOutControls();
 }
 
-bool TForm::Open()
+bool TForm::open()
 {
-    EnsureControls();
+    makeControls();
     // Wherever the pupil dragged the window last time, it opens where it was designed to.
     setGeometry(designedArea);
     show();
@@ -70,7 +70,7 @@ void TForm::focusFirstControl()
 
 int TForm::ShowModal()
 {
-    if (!Open())
+    if (!open())
         return 0;
     QEventLoop loop;
     modalLoop = &loop;

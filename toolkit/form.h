@@ -11,6 +11,8 @@ class QEventLoop;
 // window only hides it, and it keeps everything its controls show.
 class TForm : public QWidget
 {
+    Q_OBJECT
+
 public:
     // Sizeable: the usual frame and title-bar buttons. ToolWindow: a narrow title bar with
     // only a close button, and a size that cannot be changed.
@@ -26,16 +28,14 @@ public:
 
     // The opening without the wait: shows the window modally and runs FormActivate.
     // Returns whether the window stays open.
-    bool Open();
+    bool open();
 
-    // Makes the window's controls if they are not made yet. The program makes them when it
-    // is idle after its main window's first frame, and an opening makes them if that has not
-    // happened: a window nobody has opened yet costs nothing while the program starts.
-    void EnsureControls();
+    // Makes the window's controls if they are not made yet: stage 2 of windowlifecycle.h.
+    void makeControls();
 
 protected:
     // Makes the window's controls at their designed places.
-    virtual void CreateControls() {}
+    virtual void layOutControls() {}
     virtual void FormActivate() {}
 
     void closeEvent(QCloseEvent *event) override;

@@ -11,6 +11,8 @@ class TShape;
 // takes the focus nor moves it.
 class GridKeyboard : public QObject
 {
+    Q_OBJECT
+
 public:
     // The cells row by row from the top left, in rows of the given number of columns.
     GridKeyboard(QObject *parent, QList<TShape *> cells, int columns);

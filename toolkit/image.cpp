@@ -38,16 +38,18 @@ TImage::TImage(QWidget *parent, const char *name, const QRect &geometry, Fit fit
 void TImage::setPicture(const QImage &picture)
 {
     builtinResource.clear();
+    builtinBoxSizedCopy.clear();
     shown = picture;
     stretched = QImage();
     update();
 }
 
-void TImage::setBuiltinPicture(const QString &resource)
+void TImage::setBuiltinPicture(const QString &resource, const QString &boxSizedCopy)
 {
     if (resource == builtinResource)
         return;
     builtinResource = resource;
+    builtinBoxSizedCopy = boxSizedCopy;
     shown = QImage();
     stretched = QImage();
     update();
@@ -75,7 +77,7 @@ const QImage &TImage::paintedPicture(const QSize &deviceSize)
     if (stretched.size() != deviceSize) {
         stretched = builtinResource.isEmpty()
                         ? stretchedPicture(shown, deviceSize)
-                        : builtinPictureStretched(builtinResource, deviceSize);
+                        : builtinPictureStretched(builtinResource, builtinBoxSizedCopy, deviceSize);
         stretched.setDevicePixelRatio(devicePixelRatioF());
     }
     return stretched;

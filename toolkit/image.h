@@ -7,15 +7,19 @@
 // (the rest shows the window background), or stretched to the box ignoring its proportions.
 class TImage : public QWidget
 {
+    Q_OBJECT
+
 public:
     enum class Fit { OwnSize, Stretch };
 
     TImage(QWidget *parent, const char *name, const QRect &geometry, Fit fit);
 
     void setPicture(const QImage &picture);
-    // Shows a picture built into the program. It is decoded when it is first needed, and
-    // once only, so a window that is not open costs nothing for its pictures.
-    void setBuiltinPicture(const QString &resource);
+    // Shows a picture built into the program. It is decoded when it is first painted, and
+    // once only (stage 3 of windowlifecycle.h). A box that stretches it may name a copy drawn
+    // at the box's size and stored ready to show: painted at that size, the box shows the
+    // copy instead of scaling the picture.
+    void setBuiltinPicture(const QString &resource, const QString &boxSizedCopy = {});
     QImage picture() const;
 
     // Reads a PNG file, named relative to the current directory, and shows it. The file is
@@ -32,6 +36,7 @@ private:
 
     Fit fit;
     QString builtinResource;
+    QString builtinBoxSizedCopy;
     mutable QImage shown;
     QImage stretched;
 };

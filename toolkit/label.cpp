@@ -1,6 +1,7 @@
 #include "label.h"
 
 #include "control.h"
+#include "windowlifecycle.h"
 
 TLabel::TLabel(QWidget *parent, const char *name, const QPoint &topLeft, const QString &caption)
     : QLabel(parent), autoSize(true)
@@ -61,9 +62,8 @@ void TLabel::fitToText()
 {
     if (!autoSize)
         return;
-    // Measuring a text loads its font; the labels of windows that are not open are measured
-    // when they are first shown, which keeps the program's start quick.
-    fitPending = !isVisible() && !text().isEmpty();
+    // Measuring a text loads its font: a label that is not shown yet is measured when it is.
+    fitPending = WindowLifecycle::waitsForFirstShow(this) && !text().isEmpty();
     if (!fitPending)
         resize(text().isEmpty() ? QSize(1, 1) : sizeHint());
 }

@@ -7,6 +7,8 @@
 // space), or of a fixed size with its text centred and word-wrapped.
 class TLabel : public QLabel
 {
+    Q_OBJECT
+
 public:
     // Sized to its text.
     TLabel(QWidget *parent, const char *name, const QPoint &topLeft, const QString &caption = {});

@@ -8,6 +8,8 @@ class TAnnouncer;
 // keyboard focus is: every caption that is not empty is announced, the same one again too.
 class TLiveLabel : public TLabel
 {
+    Q_OBJECT
+
 public:
     TLiveLabel(QWidget *parent, const char *name, const QRect &box);
 

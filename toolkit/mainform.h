@@ -7,6 +7,8 @@
 // designed places. The designed size includes the menu bar.
 class TMainForm : public QMainWindow
 {
+    Q_OBJECT
+
 public:
     TMainForm(const QString &caption, const QRect &windowArea);
 

@@ -6,6 +6,8 @@
 // on to the next control, and it has no scroll bars. Lines are counted from 0.
 class TMemo : public QPlainTextEdit
 {
+    Q_OBJECT
+
 public:
     TMemo(QWidget *parent, const char *name, const QRect &geometry);
 

@@ -10,6 +10,8 @@
 // the keyboard focus it shows a focus frame inside its outline, and Space presses it too.
 class TShape : public QWidget
 {
+    Q_OBJECT
+
 public:
     TShape(QWidget *parent, const char *name, const QRect &geometry);
 

@@ -11,12 +11,12 @@ namespace
 {
 
 // The design is laid out on a grid of 32 x 32 units, scaled to the icon's size.
-constexpr qreal gridUnits = 32;
-constexpr QRectF tile(1, 1, 30, 30);
-constexpr qreal tileCornerRadius = 6;
-constexpr QColor tileTop(60, 120, 235);
-constexpr QColor tileBottom = IllustrationColors::darkBlue;
-constexpr QColor tileEdge = IllustrationColors::navy;
+constexpr qreal GridUnits = 32;
+constexpr QRectF Tile(1, 1, 30, 30);
+constexpr qreal TileCornerRadius = 6;
+constexpr QColor TileTop(60, 120, 235);
+constexpr QColor TileBottom = IllustrationColors::DarkBlue;
+constexpr QColor TileEdge = IllustrationColors::Navy;
 
 struct Digit {
     const char *text;
@@ -24,11 +24,11 @@ struct Digit {
     QRectF box; // in grid units
 };
 
-const Digit digits[] = {
+const Digit Digits[] = {
     {"0", Qt::white, QRectF(3, 5, 13, 22)},
-    {"1", IllustrationColors::yellow, QRectF(16, 5, 13, 22)},
+    {"1", IllustrationColors::Yellow, QRectF(16, 5, 13, 22)},
 };
-constexpr qreal digitHeight = 22;
+constexpr qreal DigitHeight = 22;
 
 } // namespace
 
@@ -39,20 +39,20 @@ QImage drawAppIcon(int size)
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const qreal unit = size / gridUnits;
+    const qreal unit = size / GridUnits;
     painter.scale(unit, unit);
 
-    QLinearGradient shade(tile.topLeft(), tile.bottomLeft());
-    shade.setColorAt(0, tileTop);
-    shade.setColorAt(1, tileBottom);
-    painter.setPen(QPen(tileEdge, 1 / unit));
+    QLinearGradient shade(Tile.topLeft(), Tile.bottomLeft());
+    shade.setColorAt(0, TileTop);
+    shade.setColorAt(1, TileBottom);
+    painter.setPen(QPen(TileEdge, 1 / unit));
     painter.setBrush(shade);
-    painter.drawRoundedRect(tile, tileCornerRadius, tileCornerRadius);
+    painter.drawRoundedRect(Tile, TileCornerRadius, TileCornerRadius);
 
     // The text is laid out in pixels, so that hinting keeps the small sizes crisp.
     painter.resetTransform();
-    painter.setFont(sansFont(qRound(digitHeight * unit), QFont::Bold));
-    for (const Digit &digit : digits) {
+    painter.setFont(sansFont(qRound(DigitHeight * unit), QFont::Bold));
+    for (const Digit &digit : Digits) {
         const QRectF box(digit.box.topLeft() * unit, digit.box.size() * unit);
         painter.setPen(digit.colour);
         painter.drawText(box, Qt::AlignCenter, QString::fromLatin1(digit.text));

@@ -10,39 +10,39 @@
 namespace
 {
 
-constexpr QSize pictureSize(200, 150);
+constexpr QSize PictureSize(200, 150);
 // Drawn larger and scaled down, so that the small far digits stay smooth.
-constexpr int oversampling = 3;
+constexpr int Oversampling = 3;
 
 // The digits lie on a flat sheet in rows; the sheet is seen in perspective.
-constexpr QSizeF sheetSize(640, 420);
-constexpr qreal rowPitch = 34;
-constexpr qreal digitPitch = 22;
-constexpr int digitPixelSize = 30;
+constexpr QSizeF SheetSize(640, 420);
+constexpr qreal RowPitch = 34;
+constexpr qreal DigitPitch = 22;
+constexpr int DigitPixelSize = 30;
 
 // Where the sheet's corners appear, as fractions of the picture: its near edge stands tall at
 // the lower left, its far edge is short, up to the right.
-const QPolygonF sheetOnPicture = {
+const QPolygonF SheetOnPicture = {
     {-0.15, 0.05}, // far from the viewer, top
     {1.10, -0.25},
     {1.15, 0.50},
     {-0.10, 1.35},
 };
 
-constexpr QColor lightCentre(70, 175, 185);
-constexpr QColor middleBlue(22, 92, 172);
-constexpr QColor edgeBlue(8, 30, 105);
-constexpr QColor cornerShadow(0, 6, 40);
-constexpr QColor whiteDigit(225, 255, 235);
-constexpr QColor greenDigit(80, 235, 110);
-constexpr QColor brightGreen(150, 255, 120);
+constexpr QColor LightCentre(70, 175, 185);
+constexpr QColor MiddleBlue(22, 92, 172);
+constexpr QColor EdgeBlue(8, 30, 105);
+constexpr QColor CornerShadow(0, 6, 40);
+constexpr QColor WhiteDigit(225, 255, 235);
+constexpr QColor GreenDigit(80, 235, 110);
+constexpr QColor BrightGreen(150, 255, 120);
 
 struct Spot {
     QPointF centre; // fractions of the picture
     qreal radius;   // fraction of the picture's width
 };
 
-const Spot brightSpots[] = {
+const Spot BrightSpots[] = {
     {{0.30, 0.62}, 0.09},
     {{0.52, 0.36}, 0.07},
     {{0.72, 0.50}, 0.06},
@@ -59,15 +59,15 @@ void paintBackground(QPainter &painter, const QSize &size)
 {
     const QRectF area(QPointF(0, 0), size);
     QRadialGradient glow(at(size, {0.55, 0.5}), size.width() * 0.75);
-    glow.setColorAt(0, lightCentre);
-    glow.setColorAt(0.45, middleBlue);
-    glow.setColorAt(1, edgeBlue);
+    glow.setColorAt(0, LightCentre);
+    glow.setColorAt(0.45, MiddleBlue);
+    glow.setColorAt(1, EdgeBlue);
     painter.fillRect(area, glow);
 
     for (const QPointF corner : {QPointF(0, 0), QPointF(0, 1)}) {
         QRadialGradient shadow(at(size, corner), size.width() * 0.5);
-        shadow.setColorAt(0, cornerShadow);
-        QColor clear = cornerShadow;
+        shadow.setColorAt(0, CornerShadow);
+        QColor clear = CornerShadow;
         clear.setAlpha(0);
         shadow.setColorAt(1, clear);
         painter.fillRect(area, shadow);
@@ -84,26 +84,26 @@ QImage digitLayer(const QSize &size)
     painter.setRenderHint(QPainter::TextAntialiasing);
 
     QPolygonF target;
-    for (const QPointF &corner : sheetOnPicture)
+    for (const QPointF &corner : SheetOnPicture)
         target << at(size, corner);
     const QPolygonF sheet = {{0, 0},
-                             {sheetSize.width(), 0},
-                             {sheetSize.width(), sheetSize.height()},
-                             {0, sheetSize.height()}};
+                             {SheetSize.width(), 0},
+                             {SheetSize.width(), SheetSize.height()},
+                             {0, SheetSize.height()}};
     QTransform perspective;
     QTransform::quadToQuad(sheet, target, perspective);
     painter.setTransform(perspective);
-    painter.setFont(sansFont(digitPixelSize, QFont::Bold));
+    painter.setFont(sansFont(DigitPixelSize, QFont::Bold));
 
     // A fixed seed: the picture comes out the same at every run.
     QRandomGenerator random(1011);
-    for (qreal y = rowPitch; y < sheetSize.height(); y += rowPitch) {
-        for (qreal x = 0; x < sheetSize.width(); x += digitPitch) {
+    for (qreal y = RowPitch; y < SheetSize.height(); y += RowPitch) {
+        for (qreal x = 0; x < SheetSize.width(); x += DigitPitch) {
             if (random.bounded(6) == 0)
                 continue; // a gap between groups of digits
-            QColor colour = random.bounded(5) < 3 ? whiteDigit : greenDigit;
+            QColor colour = random.bounded(5) < 3 ? WhiteDigit : GreenDigit;
             // Farther digits fade into the background.
-            colour.setAlphaF(1.0 - 0.55 * x / sheetSize.width());
+            colour.setAlphaF(1.0 - 0.55 * x / SheetSize.width());
             painter.setPen(colour);
             painter.drawText(QPointF(x, y),
                              random.bounded(2) ? QStringLiteral("1") : QStringLiteral("0"));
@@ -121,11 +121,11 @@ QImage blurred(const QImage &layer, int factor)
 
 void paintSpots(QPainter &painter, const QSize &size)
 {
-    for (const Spot &spot : brightSpots) {
+    for (const Spot &spot : BrightSpots) {
         QRadialGradient light(at(size, spot.centre), spot.radius * size.width());
-        QColor centre = brightGreen;
+        QColor centre = BrightGreen;
         centre.setAlpha(170);
-        QColor clear = brightGreen;
+        QColor clear = BrightGreen;
         clear.setAlpha(0);
         light.setColorAt(0, centre);
         light.setColorAt(1, clear);
@@ -137,7 +137,7 @@ void paintSpots(QPainter &painter, const QSize &size)
 
 QImage drawBinaryDigits()
 {
-    const QSize size = pictureSize * oversampling;
+    const QSize size = PictureSize * Oversampling;
     QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&canvas);
     paintBackground(painter, size);
@@ -152,5 +152,5 @@ QImage drawBinaryDigits()
     painter.end();
 
     return canvas.convertToFormat(QImage::Format_RGB32)
-        .scaled(pictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        .scaled(PictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QStringList>
 
-// The pictures the pupil writes in binary in tasks 3 and 4 of the graphics exercise: 8 x 8
-// cells, black where the code has 1, row 1 at the top, each cell outlined in grey so that the
-// cells can be counted also where black cells meet. 232 x 231 pixels, the size of the picture
-// box they are shown in, so that they are shown without scaling.
-QImage drawTask3Picture();
-QImage drawTask4Picture();
+// A picture the pupil writes in binary in the graphics exercise, drawn from its code rows:
+// 8 x 8 cells, black where the code has 1, row 1 at the top, each cell outlined in grey so
+// that the cells can be counted also where black cells meet. 232 x 231 pixels, the size of the
+// picture box it is shown in, so that it is shown without scaling.
+QImage drawCodedPicture(const QStringList &rows);

@@ -15,23 +15,23 @@ namespace
 {
 
 // The grid of the first example, one code per row: 1 is a black cell, 0 a light-orange one.
-const QStringList gridRows = {
+const QStringList GridRows = {
     QStringLiteral("10000001"), QStringLiteral("01011010"), QStringLiteral("00100100"),
     QStringLiteral("01011010"), QStringLiteral("01011010"), QStringLiteral("00100100"),
     QStringLiteral("01011010"), QStringLiteral("10000001"),
 };
 
-constexpr int cellSize = 24;
-constexpr int objectColumnWidth = 8 * cellSize;
-constexpr QSize gridSize(objectColumnWidth, 8 * cellSize);
-constexpr int arrowLeftGap = 10;
-constexpr QSize arrowSize(54, 30);
-constexpr int codeLeftGap = 10;
-constexpr int codePixelSize = 24;
-constexpr int letterRowHeight = 34;
-constexpr QSize letterBoxSize(64, 3 * letterRowHeight);
-constexpr QSize numberBoxSize(104, 56);
-constexpr int boxRadius = 8;
+constexpr int CellSize = 24;
+constexpr int ObjectColumnWidth = 8 * CellSize;
+constexpr QSize GridSize(ObjectColumnWidth, 8 * CellSize);
+constexpr int ArrowLeftGap = 10;
+constexpr QSize ArrowSize(54, 30);
+constexpr int CodeLeftGap = 10;
+constexpr int CodePixelSize = 24;
+constexpr int LetterRowHeight = 34;
+constexpr QSize LetterBoxSize(64, 3 * LetterRowHeight);
+constexpr QSize NumberBoxSize(104, 56);
+constexpr int BoxRadius = 8;
 
 // Codes are printed in groups of four digits, as pupils write them.
 QString groupedByFour(const QString &code)
@@ -49,8 +49,8 @@ struct ExampleColumns {
 
 ExampleColumns columnsIn(const QRect &area)
 {
-    const int arrowLeft = area.left() + objectColumnWidth + arrowLeftGap;
-    const int codeLeft = arrowLeft + arrowSize.width() + codeLeftGap;
+    const int arrowLeft = area.left() + ObjectColumnWidth + ArrowLeftGap;
+    const int codeLeft = arrowLeft + ArrowSize.width() + CodeLeftGap;
     return {area.left(), arrowLeft, codeLeft, area.right()};
 }
 
@@ -58,17 +58,17 @@ ExampleColumns columnsIn(const QRect &area)
 void drawArrow(QPainter &painter, int left, int centreY)
 {
     const qreal shaftHalf = 7;
-    const qreal headHalf = arrowSize.height() / 2.0;
-    const qreal headLeft = left + arrowSize.width() - 22;
-    const qreal tip = left + arrowSize.width();
+    const qreal headHalf = ArrowSize.height() / 2.0;
+    const qreal headLeft = left + ArrowSize.width() - 22;
+    const qreal tip = left + ArrowSize.width();
     const QPointF outline[] = {
         {qreal(left), centreY - shaftHalf}, {headLeft, centreY - shaftHalf},
         {headLeft, centreY - headHalf},     {tip, qreal(centreY)},
         {headLeft, centreY + headHalf},     {headLeft, centreY + shaftHalf},
         {qreal(left), centreY + shaftHalf},
     };
-    painter.setPen(QPen(red, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(arrowBlue);
+    painter.setPen(QPen(Red, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(ArrowBlue);
     painter.drawPolygon(outline, int(std::size(outline)));
 }
 
@@ -76,7 +76,7 @@ void drawArrow(QPainter &painter, int left, int centreY)
 void drawCodes(QPainter &painter, const ExampleColumns &columns, int top, int rowHeight,
                const QStringList &codes)
 {
-    painter.setFont(serifFont(codePixelSize));
+    painter.setFont(serifFont(CodePixelSize));
     painter.setPen(Qt::black);
     for (int row = 0; row < codes.size(); ++row) {
         const QRect line(columns.codeLeft, top + row * rowHeight,
@@ -87,55 +87,55 @@ void drawCodes(QPainter &painter, const ExampleColumns &columns, int top, int ro
 
 void drawOrangeBox(QPainter &painter, const QRect &box)
 {
-    painter.setPen(QPen(orangeOutline, 2));
-    painter.setBrush(lightOrange);
-    painter.drawRoundedRect(box, boxRadius, boxRadius);
+    painter.setPen(QPen(OrangeOutline, 2));
+    painter.setBrush(LightOrange);
+    painter.drawRoundedRect(box, BoxRadius, BoxRadius);
 }
 
 // A box of the given size, centred in the object column.
 QRect objectBox(const ExampleColumns &columns, int top, const QSize &size)
 {
-    return QRect(QPoint(columns.objectLeft + (objectColumnWidth - size.width()) / 2, top), size);
+    return QRect(QPoint(columns.objectLeft + (ObjectColumnWidth - size.width()) / 2, top), size);
 }
 
 void drawGridExample(QPainter &painter, const ExampleColumns &columns, int top)
 {
     // Half-pixel offsets keep the one-pixel cell borders sharp under antialiasing.
     painter.setPen(QPen(Qt::black, 1));
-    for (int row = 0; row < gridRows.size(); ++row) {
-        for (int column = 0; column < gridRows[row].size(); ++column) {
-            const bool isOne = gridRows[row][column] == u'1';
-            painter.setBrush(isOne ? QColor(Qt::black) : lightOrange);
-            painter.drawRect(QRectF(columns.objectLeft + column * cellSize + 0.5,
-                                    top + row * cellSize + 0.5, cellSize, cellSize));
+    for (int row = 0; row < GridRows.size(); ++row) {
+        for (int column = 0; column < GridRows[row].size(); ++column) {
+            const bool isOne = GridRows[row][column] == u'1';
+            painter.setBrush(isOne ? QColor(Qt::black) : LightOrange);
+            painter.drawRect(QRectF(columns.objectLeft + column * CellSize + 0.5,
+                                    top + row * CellSize + 0.5, CellSize, CellSize));
         }
     }
-    drawArrow(painter, columns.arrowLeft, top + gridSize.height() / 2);
-    drawCodes(painter, columns, top, cellSize, gridRows);
+    drawArrow(painter, columns.arrowLeft, top + GridSize.height() / 2);
+    drawCodes(painter, columns, top, CellSize, GridRows);
 }
 
 void drawLettersExample(QPainter &painter, const ExampleColumns &columns, int top)
 {
     const QList<LetterCode> firstLetters = letterCodes().first(3);
-    const QRect box = objectBox(columns, top, letterBoxSize);
+    const QRect box = objectBox(columns, top, LetterBoxSize);
     drawOrangeBox(painter, box);
 
     QStringList codes;
     painter.setFont(sansFont(28, QFont::Bold));
     painter.setPen(Qt::black);
     for (int row = 0; row < firstLetters.size(); ++row) {
-        const QRect line(box.left(), top + row * letterRowHeight, box.width(), letterRowHeight);
+        const QRect line(box.left(), top + row * LetterRowHeight, box.width(), LetterRowHeight);
         painter.drawText(line, Qt::AlignCenter, QString(firstLetters[row].letter));
         codes.append(firstLetters[row].code);
     }
     drawArrow(painter, columns.arrowLeft, box.center().y());
-    drawCodes(painter, columns, top, letterRowHeight, codes);
+    drawCodes(painter, columns, top, LetterRowHeight, codes);
 }
 
 void drawNumberExample(QPainter &painter, const ExampleColumns &columns, int top)
 {
     constexpr int number = 254;
-    const QRect box = objectBox(columns, top, numberBoxSize);
+    const QRect box = objectBox(columns, top, NumberBoxSize);
     drawOrangeBox(painter, box);
 
     QFont font = serifFont(38, QFont::Bold);
@@ -157,9 +157,9 @@ void drawCodingExamples(QPainter &painter, const QRect &area)
         void (*draw)(QPainter &, const ExampleColumns &, int top);
     };
     const Example examples[] = {
-        {gridSize.height(), drawGridExample},
-        {letterBoxSize.height(), drawLettersExample},
-        {numberBoxSize.height(), drawNumberExample},
+        {GridSize.height(), drawGridExample},
+        {LetterBoxSize.height(), drawLettersExample},
+        {NumberBoxSize.height(), drawNumberExample},
     };
 
     int examplesHeight = 0;

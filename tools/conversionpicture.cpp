@@ -10,27 +10,27 @@
 namespace
 {
 
-constexpr QSize pictureSize(648, 271);
-constexpr int windowWidth = 290;
-constexpr QRect before(0, 0, windowWidth, pictureSize.height());
-constexpr QRect after(pictureSize.width() - windowWidth, 0, windowWidth, pictureSize.height());
+constexpr QSize PictureSize(648, 271);
+constexpr int WindowWidth = 290;
+constexpr QRect Before(0, 0, WindowWidth, PictureSize.height());
+constexpr QRect After(PictureSize.width() - WindowWidth, 0, WindowWidth, PictureSize.height());
 
-constexpr QColor red(225, 0, 0);
-constexpr int captionPixelSize = 13;
-constexpr qreal captionPadding = 5;
-constexpr qreal captionMargin = 6;
-constexpr qreal pointerLength = 20;
+constexpr QColor Red(225, 0, 0);
+constexpr int CaptionPixelSize = 13;
+constexpr qreal CaptionPadding = 5;
+constexpr qreal CaptionMargin = 6;
+constexpr qreal PointerLength = 20;
 
-const QString chooseSystem = QStringLiteral("Установите\nпереключатель");
-const QString typeNumber = QStringLiteral("Наберите число");
-const QString readAnswer = QStringLiteral("Ответ");
+const QString ChooseSystem = QStringLiteral("Установите\nпереключатель");
+const QString TypeNumber = QStringLiteral("Наберите число");
+const QString ReadAnswer = QStringLiteral("Ответ");
 
 // The large hollow arrow from the window before to the window after.
 void drawHollowArrow(QPainter &painter)
 {
-    const qreal left = before.right() + 6;
-    const qreal right = after.left() - 6;
-    const qreal middle = pictureSize.height() / 2.0;
+    const qreal left = Before.right() + 6;
+    const qreal right = After.left() - 6;
+    const qreal middle = PictureSize.height() / 2.0;
     const qreal shaftHalfHeight = 14;
     const qreal headHalfHeight = 32;
     const qreal headLength = 30;
@@ -43,7 +43,7 @@ void drawHollowArrow(QPainter &painter)
         {right - headLength, middle + shaftHalfHeight},
         {left, middle + shaftHalfHeight},
     };
-    painter.setPen(QPen(red, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(Red, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolygon(outline, int(std::size(outline)));
 }
@@ -68,12 +68,12 @@ void drawPointer(QPainter &painter, const QPointF &start, const QPointF &tip)
     const QPointF along = (tip - start) / line.length();
     const QPointF across(-along.y(), along.x());
     const QPointF headBase = tip - along * headLength;
-    painter.setPen(QPen(red, 2, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(Red, 2, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(start, headBase);
     const QPointF head[] = {tip, headBase + across * headHalfWidth,
                             headBase - across * headHalfWidth};
     painter.setPen(Qt::NoPen);
-    painter.setBrush(red);
+    painter.setBrush(Red);
     painter.drawPolygon(head, int(std::size(head)));
 }
 
@@ -82,16 +82,16 @@ QRectF captionBox(QPainter &painter, const QString &caption)
 {
     const QRectF textBox =
         painter.fontMetrics().boundingRect(QRect(0, 0, 400, 100), Qt::AlignCenter, caption);
-    return QRectF(QPointF(0, 0), textBox.size() + QSizeF(2 * captionPadding, 2 * captionPadding));
+    return QRectF(QPointF(0, 0), textBox.size() + QSizeF(2 * CaptionPadding, 2 * CaptionPadding));
 }
 
 void drawCaptionAt(QPainter &painter, const QRectF &box, const QString &caption,
                    const QPointF &target)
 {
-    painter.setPen(QPen(red, 1.5));
+    painter.setPen(QPen(Red, 1.5));
     painter.setBrush(QColor(255, 255, 255, 235));
     painter.drawRoundedRect(box, 4, 4);
-    painter.setPen(red);
+    painter.setPen(Red);
     painter.drawText(box, Qt::AlignCenter, caption);
     drawPointer(painter, edgeTowards(box, target), target);
 }
@@ -105,12 +105,12 @@ QString numbered(int number, const QString &text)
 void drawSwitchCaption(QPainter &painter, const CalculatorWindow &window,
                        CalculatorWindow::NumberSystem system, int number)
 {
-    painter.setFont(sansFont(captionPixelSize, QFont::Bold));
-    const QString caption = numbered(number, chooseSystem);
+    painter.setFont(sansFont(CaptionPixelSize, QFont::Bold));
+    const QString caption = numbered(number, ChooseSystem);
     QRectF box = captionBox(painter, caption);
     const QRectF keypad = window.keypad();
     box.moveCenter(
-        QPointF(keypad.center().x(), keypad.bottom() - captionMargin - box.height() / 2));
+        QPointF(keypad.center().x(), keypad.bottom() - CaptionMargin - box.height() / 2));
     drawCaptionAt(painter, box, caption, window.switchPoint(system));
 }
 
@@ -118,11 +118,11 @@ void drawSwitchCaption(QPainter &painter, const CalculatorWindow &window,
 void drawNumberCaption(QPainter &painter, const CalculatorWindow &window, int number,
                        const QString &text)
 {
-    painter.setFont(sansFont(captionPixelSize, QFont::Bold));
+    painter.setFont(sansFont(CaptionPixelSize, QFont::Bold));
     const QString caption = numbered(number, text);
     QRectF box = captionBox(painter, caption);
     const QRectF shown = window.displayedNumber();
-    box.moveCenter(QPointF(shown.left() - pointerLength - box.width() / 2, shown.center().y()));
+    box.moveCenter(QPointF(shown.left() - PointerLength - box.width() / 2, shown.center().y()));
     drawCaptionAt(painter, box, caption, QPointF(shown.left() - 4, shown.center().y()));
 }
 
@@ -130,21 +130,21 @@ void drawNumberCaption(QPainter &painter, const CalculatorWindow &window, int nu
 
 QImage drawConversion(const Conversion &conversion)
 {
-    QImage image(pictureSize, QImage::Format_RGB32);
+    QImage image(PictureSize, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
-    const CalculatorWindow typed(before, conversion.from, conversion.value);
-    const CalculatorWindow converted(after, conversion.to, conversion.value);
+    const CalculatorWindow typed(Before, conversion.from, conversion.value);
+    const CalculatorWindow converted(After, conversion.to, conversion.value);
     typed.draw(painter);
     converted.draw(painter);
     drawHollowArrow(painter);
 
     drawSwitchCaption(painter, typed, conversion.from, 1);
-    drawNumberCaption(painter, typed, 2, typeNumber);
+    drawNumberCaption(painter, typed, 2, TypeNumber);
     drawSwitchCaption(painter, converted, conversion.to, 3);
-    drawNumberCaption(painter, converted, 4, readAnswer);
+    drawNumberCaption(painter, converted, 4, ReadAnswer);
     return image;
 }

@@ -8,9 +8,9 @@ namespace
 {
 
 constexpr quint16 iconResourceType = 1;
-constexpr int headerSize = 6;
-constexpr int directoryEntrySize = 16;
-constexpr int largestSize = 256; // written as 0 in the one byte a size has
+constexpr int HeaderSize = 6;
+constexpr int DirectoryEntrySize = 16;
+constexpr int LargestSize = 256; // written as 0 in the one byte a size has
 
 QByteArray pngData(const QImage &image)
 {
@@ -33,10 +33,10 @@ QByteArray icoFile(const QList<QImage> &images)
     QDataStream out(&file, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
     out << quint16(0) << iconResourceType << quint16(images.size());
-    quint32 offset = headerSize + directoryEntrySize * images.size();
+    quint32 offset = HeaderSize + DirectoryEntrySize * images.size();
     for (int index = 0; index < images.size(); ++index) {
         const int size = images.at(index).width();
-        const quint8 storedSize = size == largestSize ? 0 : quint8(size);
+        const quint8 storedSize = size == LargestSize ? 0 : quint8(size);
         out << storedSize << storedSize << quint8(0) << quint8(0) // no palette, reserved
             << quint16(1) << quint16(32)                          // one plane, 32 bits a pixel
             << quint32(pngs.at(index).size()) << offset;

@@ -16,15 +16,15 @@ using namespace IllustrationColors;
 namespace
 {
 
-constexpr QSize pictureSize(800, 600);
-constexpr QRect panel(32, 32, 736, 520);
-constexpr int panelRadius = 28;
-constexpr QRect heading(32, 38, 736, 66);
-constexpr QRect leftHalf(44, 114, 376, 428);
-constexpr QRect bulbRow(440, 114, 320, 124);
-constexpr QRect computerPanel(440, 250, 320, 292);
-constexpr QRect previousButton(40, 560, 46, 30);
-constexpr QRect nextButton(714, 560, 46, 30);
+constexpr QSize PictureSize(800, 600);
+constexpr QRect Panel(32, 32, 736, 520);
+constexpr int PanelRadius = 28;
+constexpr QRect Heading(32, 38, 736, 66);
+constexpr QRect LeftHalf(44, 114, 376, 428);
+constexpr QRect BulbRow(440, 114, 320, 124);
+constexpr QRect ComputerPanel(440, 250, 320, 292);
+constexpr QRect PreviousButton(40, 560, 46, 30);
+constexpr QRect NextButton(714, 560, 46, 30);
 
 enum class Pointing { Left, Right };
 
@@ -44,15 +44,15 @@ void drawFigureIcon(QPainter &painter)
 void drawHeading(QPainter &painter)
 {
     painter.setFont(sansFont(48, QFont::Bold));
-    painter.setPen(darkBlue);
-    painter.drawText(heading, Qt::AlignCenter, QStringLiteral("Двоичное кодирование"));
+    painter.setPen(DarkBlue);
+    painter.drawText(Heading, Qt::AlignCenter, QStringLiteral("Двоичное кодирование"));
 }
 
 // A light-blue button with a dark-blue triangle; it only looks like a button.
 void drawNavigationButton(QPainter &painter, const QRect &button, Pointing pointing)
 {
     painter.setPen(QPen(Qt::white, 2));
-    painter.setBrush(lightBlue);
+    painter.setBrush(LightBlue);
     painter.drawRoundedRect(button, 7, 7);
 
     const QPointF centre = QRectF(button).center();
@@ -64,7 +64,7 @@ void drawNavigationButton(QPainter &painter, const QRect &button, Pointing point
     const QPointF triangle[] = {
         {tipX, centre.y()}, {baseX, centre.y() - halfHeight}, {baseX, centre.y() + halfHeight}};
     painter.setPen(Qt::NoPen);
-    painter.setBrush(darkBlue);
+    painter.setBrush(DarkBlue);
     painter.drawPolygon(triangle, int(std::size(triangle)));
 }
 
@@ -72,23 +72,23 @@ void drawNavigationButton(QPainter &painter, const QRect &button, Pointing point
 
 QImage drawIllustration()
 {
-    QImage image(pictureSize, QImage::Format_RGB32);
-    image.fill(navy);
+    QImage image(PictureSize, QImage::Format_RGB32);
+    image.fill(Navy);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(panelBlue);
-    painter.drawRoundedRect(panel, panelRadius, panelRadius);
+    painter.setBrush(PanelBlue);
+    painter.drawRoundedRect(Panel, PanelRadius, PanelRadius);
     drawFigureIcon(painter);
     drawHeading(painter);
 
-    drawCodingExamples(painter, leftHalf);
-    drawLightBulbs(painter, bulbRow);
-    drawComputerPanel(painter, computerPanel);
+    drawCodingExamples(painter, LeftHalf);
+    drawLightBulbs(painter, BulbRow);
+    drawComputerPanel(painter, ComputerPanel);
 
-    drawNavigationButton(painter, previousButton, Pointing::Left);
-    drawNavigationButton(painter, nextButton, Pointing::Right);
+    drawNavigationButton(painter, PreviousButton, Pointing::Left);
+    drawNavigationButton(painter, NextButton, Pointing::Right);
     return image;
 }
 

@@ -6,14 +6,14 @@
 namespace IllustrationColors
 {
 
-constexpr QColor navy(22, 34, 84);
-constexpr QColor darkBlue(18, 44, 150);
-constexpr QColor panelBlue(214, 235, 251);
-constexpr QColor lightBlue(160, 205, 245);
-constexpr QColor lightOrange(255, 212, 158);
-constexpr QColor orangeOutline(222, 150, 70);
-constexpr QColor arrowBlue(40, 110, 225);
-constexpr QColor red(215, 30, 30);
-constexpr QColor yellow(255, 208, 0);
+constexpr QColor Navy(22, 34, 84);
+constexpr QColor DarkBlue(18, 44, 150);
+constexpr QColor PanelBlue(214, 235, 251);
+constexpr QColor LightBlue(160, 205, 245);
+constexpr QColor LightOrange(255, 212, 158);
+constexpr QColor OrangeOutline(222, 150, 70);
+constexpr QColor ArrowBlue(40, 110, 225);
+constexpr QColor Red(215, 30, 30);
+constexpr QColor Yellow(255, 208, 0);
 
 } // namespace IllustrationColors

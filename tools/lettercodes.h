@@ -17,8 +17,8 @@ struct LetterTablePlace {
     int row;
 };
 
-constexpr int letterTablePairs = 6;
-constexpr int letterTableRows = 11;
+constexpr int LetterTablePairs = 6;
+constexpr int LetterTableRows = 11;
 
 // А to Я, then а to я: 64 entries in table order.
 QList<LetterCode> letterCodes();

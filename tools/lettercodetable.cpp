@@ -8,19 +8,19 @@
 namespace
 {
 
-constexpr QSize pictureSize(668, 192);
-constexpr int letterCellWidth = 40;
-constexpr int textPixelSize = 15;
+constexpr QSize PictureSize(668, 192);
+constexpr int LetterCellWidth = 40;
+constexpr int TextPixelSize = 15;
 
 // The cells share the picture evenly, so the outer grid lines lie on the picture's edges.
 int pairLeftLine(int pair)
 {
-    return pair * (pictureSize.width() - 1) / letterTablePairs;
+    return pair * (PictureSize.width() - 1) / LetterTablePairs;
 }
 
 int rowTopLine(int row)
 {
-    return row * (pictureSize.height() - 1) / letterTableRows;
+    return row * (PictureSize.height() - 1) / LetterTableRows;
 }
 
 // The inside of the cell between two vertical grid lines in the given row.
@@ -41,13 +41,13 @@ void drawCentred(QPainter &painter, const QRect &cell, const QString &text)
 
 void drawGridLines(QPainter &painter)
 {
-    const int width = pictureSize.width();
-    const int height = pictureSize.height();
-    for (int row = 0; row <= letterTableRows; ++row)
+    const int width = PictureSize.width();
+    const int height = PictureSize.height();
+    for (int row = 0; row <= LetterTableRows; ++row)
         painter.fillRect(0, rowTopLine(row), width, 1, Qt::black);
-    for (int pair = 0; pair < letterTablePairs; ++pair) {
+    for (int pair = 0; pair < LetterTablePairs; ++pair) {
         painter.fillRect(pairLeftLine(pair), 0, 1, height, Qt::black);
-        painter.fillRect(pairLeftLine(pair) + letterCellWidth, 0, 1, height, Qt::black);
+        painter.fillRect(pairLeftLine(pair) + LetterCellWidth, 0, 1, height, Qt::black);
     }
     painter.fillRect(width - 1, 0, 1, height, Qt::black);
 }
@@ -56,18 +56,18 @@ void drawGridLines(QPainter &painter)
 
 QImage drawLetterCodeTable()
 {
-    QImage image(pictureSize, QImage::Format_RGB32);
+    QImage image(PictureSize, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     drawGridLines(painter);
 
-    painter.setFont(serifFont(textPixelSize));
+    painter.setFont(serifFont(TextPixelSize));
     painter.setPen(Qt::black);
     const QList<LetterCode> codes = letterCodes();
     for (qsizetype i = 0; i < codes.size(); ++i) {
         const LetterTablePlace place = letterTablePlace(i);
         const int pairLeft = pairLeftLine(place.pair);
-        const int codeLeft = pairLeft + letterCellWidth;
+        const int codeLeft = pairLeft + LetterCellWidth;
         drawCentred(painter, cellBetween(pairLeft, codeLeft, place.row), QString(codes[i].letter));
         drawCentred(painter, cellBetween(codeLeft, pairLeftLine(place.pair + 1), place.row),
                     codes[i].code);

@@ -9,7 +9,7 @@
 namespace
 {
 
-constexpr int jpegQuality = 92;
+constexpr int JpegQuality = 92;
 
 } // namespace
 
@@ -23,7 +23,7 @@ QByteArray pictureFileBytes(const QImage &picture, const QString &fileName)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, suffix == u"jpg" ? "jpeg" : "png");
     if (suffix == u"jpg")
-        writer.setQuality(jpegQuality);
+        writer.setQuality(JpegQuality);
     if (!writer.write(picture))
         return {};
     return bytes;

@@ -4,6 +4,7 @@
 #include "binarydigits.h"
 #include "calculatorillustration.h"
 #include "codedpicture.h"
+#include "graphicstasks.h"
 #include "illustration.h"
 #include "lettercodetable.h"
 #include "reverseconversion.h"
@@ -29,8 +30,6 @@ QList<GeneratedPicture> generatedPictures()
         {QStringLiteral("pictures/letter-codes.png"), drawLetterCodeTable},
         {QStringLiteral("pictures/calculator.png"), drawCalculatorIllustration},
         {QStringLiteral("data/22.png"), drawReverseConversion},
-        {QStringLiteral("data/13.png"), drawTask3Picture},
-        {QStringLiteral("data/14.png"), drawTask4Picture},
         {QStringLiteral("pictures/wave.png"), drawWaveDrawing},
         {QStringLiteral("data/15.png"), drawSoundTask1Wave},
         {QStringLiteral("data/16.png"), drawSoundTask1Discretized},
@@ -38,6 +37,14 @@ QList<GeneratedPicture> generatedPictures()
         {QStringLiteral("data/18.png"), drawSoundTask2Discretized},
         {QStringLiteral("pictures/binary-digits.jpg"), drawBinaryDigits},
     };
+    // The pictures whose code rows the pupil writes, drawn from the rows of their tasks.
+    for (const ExerciseTask &task : GraphicsTasks) {
+        if (!task.answerRows.isEmpty()) {
+            const QStringList rows = task.answerRows;
+            pictures.append(
+                {QStringLiteral("data/") + task.file, [rows] { return drawCodedPicture(rows); }});
+        }
+    }
     // The icon: one PNG of each size, installed for the desktops, and the window sizes again
     // stored ready to show, built into the program.
     for (const int size : AppIconSizes) {

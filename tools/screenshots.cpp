@@ -43,7 +43,7 @@ void paintRows(int first, int last)
     for (int row = first; row <= last; ++row) {
         for (int column = 1; column <= unit5::GridSize; ++column) {
             if (unit5::a.at(row - 1).at(column - 1) == u'1')
-                press(Form5->Shape((row - 1) * unit5::GridSize + column));
+                press(Form5->shape((row - 1) * unit5::GridSize + column));
         }
     }
 }
@@ -68,14 +68,14 @@ int main(int argc, char *argv[])
     bool saved = save(Form1, folder, "main-window.png");
 
     // The text exercise as a pupil sees it after the first right answer.
-    Form3->Open();
+    Form3->open();
     Form3->findChild<TEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("снег"));
     Form3->Button1Click();
     saved = save(Form3, folder, "text-exercise.png") && saved;
     Form3->close();
 
     // The number exercise after the first right answer, and at task 3 with 22.png shown.
-    Form4->Open();
+    Form4->open();
     auto *answer = Form4->findChild<TEdit *>(QStringLiteral("Edit1"));
     answer->setText(QStringLiteral("11100111"));
     Form4->Button1Click();
@@ -88,7 +88,7 @@ int main(int argc, char *argv[])
     Form4->close();
 
     // The graphics exercise at task 1 half painted, then task 3 with the first rows typed.
-    Form5->Open();
+    Form5->open();
     paintRows(1, 5);
     saved = save(Form5, folder, "graphics-exercise-task1.png") && saved;
     paintRows(6, unit5::GridSize);
@@ -103,7 +103,7 @@ int main(int argc, char *argv[])
     Form5->close();
 
     // The sound exercise: the wave of task 1, then its discretized form answered right.
-    Form6->Open();
+    Form6->open();
     saved = save(Form6, folder, "sound-wave.png") && saved;
     Form6->Button3Click();
     Form6->findChild<TEdit *>(QStringLiteral("Edit1"))
@@ -112,7 +112,7 @@ int main(int argc, char *argv[])
     saved = save(Form6, folder, "sound-discretized.png") && saved;
     Form6->close();
 
-    Form2->Open();
+    Form2->open();
     saved = save(Form2, folder, "about-window.png") && saved;
     Form2->close();
 

@@ -14,21 +14,21 @@ using namespace SoundChartColors;
 namespace
 {
 
-constexpr QSize pictureSize(320, 280);
+constexpr QSize PictureSize(320, 280);
 // The pixel where the axes cross.
-constexpr QPoint origin(52, 268);
-constexpr int levelCount = 8;
-constexpr int codeDigits = 3;
-constexpr int lowestLevelRow = 250;
-constexpr int levelSpacing = 30;
+constexpr QPoint Origin(52, 268);
+constexpr int LevelCount = 8;
+constexpr int CodeDigits = 3;
+constexpr int LowestLevelRow = 250;
+constexpr int LevelSpacing = 30;
 // The time that the slices cover together, in pixels.
-constexpr int slicedWidth = 240;
-constexpr qreal waveWidth = 3;
-constexpr qreal pointRadius = 4.5;
-constexpr qreal pointHaloRadius = 6.5;
-constexpr int tickLength = 5;
-constexpr int labelGap = 8;
-constexpr int sliceLineOverhang = 14;
+constexpr int SlicedWidth = 240;
+constexpr qreal WaveWidth = 3;
+constexpr qreal PointRadius = 4.5;
+constexpr qreal PointHaloRadius = 6.5;
+constexpr int TickLength = 5;
+constexpr int LabelGap = 8;
+constexpr int SliceLineOverhang = 14;
 
 // Lines and points sit on pixel centres, so one-pixel lines stay crisp and a marked point
 // covers its pixels symmetrically about the level line.
@@ -39,20 +39,20 @@ qreal centre(int pixel)
 
 int levelRow(int level)
 {
-    return lowestLevelRow - level * levelSpacing;
+    return LowestLevelRow - level * LevelSpacing;
 }
 
 qreal levelY(qreal level)
 {
-    return centre(lowestLevelRow) - level * levelSpacing;
+    return centre(LowestLevelRow) - level * LevelSpacing;
 }
 
 // The time axis of one task: its slices, equal and whole pixels wide.
 struct Slices {
-    explicit Slices(int count) : count(count), width(slicedWidth / count) {}
+    explicit Slices(int count) : count(count), width(SlicedWidth / count) {}
 
-    int boundaryColumn(int slice) const { return origin.x() + slice * width; }
-    qreal x(qreal position) const { return centre(origin.x()) + position * width; }
+    int boundaryColumn(int slice) const { return Origin.x() + slice * width; }
+    qreal x(qreal position) const { return centre(Origin.x()) + position * width; }
     qreal sampleX(int slice) const { return x(slice + 0.5); }
 
     int count;
@@ -66,7 +66,7 @@ int levelOfCode(const QString &code)
 
 QString codeOfLevel(int level)
 {
-    return QString::number(level, 2).rightJustified(codeDigits, u'0');
+    return QString::number(level, 2).rightJustified(CodeDigits, u'0');
 }
 
 WaveModel waveOf(const SoundWaveShape &shape, const Slices &slices)
@@ -87,7 +87,7 @@ WaveModel waveOf(const SoundWaveShape &shape, const Slices &slices)
 
 QImage blankChart()
 {
-    QImage image(pictureSize, QImage::Format_RGB32);
+    QImage image(PictureSize, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
 }
@@ -98,19 +98,19 @@ void drawAxisNames(QPainter &painter)
     QFont font = sansFont(16);
     font.setItalic(true);
     painter.setFont(font);
-    painter.drawText(QPoint(origin.x() + 12, 16), QStringLiteral("A"));
-    painter.drawText(QPoint(pictureSize.width() - 14, origin.y() - 10), QStringLiteral("t"));
+    painter.drawText(QPoint(Origin.x() + 12, 16), QStringLiteral("A"));
+    painter.drawText(QPoint(PictureSize.width() - 14, Origin.y() - 10), QStringLiteral("t"));
 }
 
 void drawFrame(QPainter &painter)
 {
-    drawAxes(painter, QPointF(centre(origin.x()), centre(origin.y())), pictureSize);
+    drawAxes(painter, QPointF(centre(Origin.x()), centre(Origin.y())), PictureSize);
     drawAxisNames(painter);
 }
 
 void drawWave(QPainter &painter, const WaveModel &model)
 {
-    painter.setPen(QPen(wave, waveWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(Wave, WaveWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(model.outline(0.5));
 }
@@ -121,14 +121,14 @@ void drawScale(QPainter &painter, const Slices &slices)
     painter.setFont(sansFont(14, QFont::Bold));
     painter.setPen(Qt::black);
     const int capHeight = painter.fontMetrics().capHeight();
-    for (int level = 0; level < levelCount; ++level) {
+    for (int level = 0; level < LevelCount; ++level) {
         const int row = levelRow(level);
-        painter.fillRect(origin.x() + 2, row, slices.boundaryColumn(slices.count) - origin.x() - 1,
-                         1, levelLine);
-        painter.fillRect(origin.x() - tickLength, row, tickLength, 1, Qt::black);
+        painter.fillRect(Origin.x() + 2, row, slices.boundaryColumn(slices.count) - Origin.x() - 1,
+                         1, LevelLine);
+        painter.fillRect(Origin.x() - TickLength, row, TickLength, 1, Qt::black);
 
         const QString code = codeOfLevel(level);
-        const int right = origin.x() - tickLength - labelGap;
+        const int right = Origin.x() - TickLength - LabelGap;
         painter.drawText(right - painter.fontMetrics().horizontalAdvance(code),
                          row + (capHeight + 1) / 2, code);
     }
@@ -136,11 +136,11 @@ void drawScale(QPainter &painter, const Slices &slices)
 
 void drawSliceLines(QPainter &painter, const Slices &slices)
 {
-    QPen dashed(sliceLine, 1, Qt::CustomDashLine, Qt::FlatCap);
+    QPen dashed(SliceLine, 1, Qt::CustomDashLine, Qt::FlatCap);
     dashed.setDashPattern({4, 3});
     painter.setPen(dashed);
-    const qreal top = centre(levelRow(levelCount - 1) - sliceLineOverhang);
-    const qreal bottom = centre(origin.y() - 2);
+    const qreal top = centre(levelRow(LevelCount - 1) - SliceLineOverhang);
+    const qreal bottom = centre(Origin.y() - 2);
     for (int slice = 1; slice <= slices.count; ++slice) {
         const qreal x = centre(slices.boundaryColumn(slice));
         painter.drawLine(QPointF(x, top), QPointF(x, bottom));
@@ -155,9 +155,9 @@ void drawMarkedPoints(QPainter &painter, const WaveModel &model, const Slices &s
         const qreal x = slices.sampleX(slice);
         const QPointF point(x, model.yAt(x));
         painter.setBrush(Qt::white);
-        painter.drawEllipse(point, pointHaloRadius, pointHaloRadius);
-        painter.setBrush(markedPoint);
-        painter.drawEllipse(point, pointRadius, pointRadius);
+        painter.drawEllipse(point, PointHaloRadius, PointHaloRadius);
+        painter.setBrush(MarkedPoint);
+        painter.drawEllipse(point, PointRadius, PointRadius);
     }
 }
 

@@ -7,8 +7,8 @@
 // marked points by their colour.
 namespace SoundChartColors
 {
-inline const QColor wave{237, 28, 36};
-inline const QColor markedPoint{0, 90, 200};
-inline const QColor levelLine{176, 196, 230};
-inline const QColor sliceLine{150, 150, 150};
+inline const QColor Wave{237, 28, 36};
+inline const QColor MarkedPoint{0, 90, 200};
+inline const QColor LevelLine{176, 196, 230};
+inline const QColor SliceLine{150, 150, 150};
 } // namespace SoundChartColors

@@ -8,10 +8,10 @@
 namespace
 {
 
-constexpr QSize pictureSize(320, 280);
-constexpr QPointF origin(52, 268);
-const QColor waveRed(237, 28, 36);
-constexpr qreal waveWidth = 3;
+constexpr QSize PictureSize(320, 280);
+constexpr QPointF Origin(52, 268);
+const QColor WaveRed(237, 28, 36);
+constexpr qreal WaveWidth = 3;
 
 // Points the wave passes through near its turns, as (x, height above the time axis): from the
 // origin up to a small hump, a shallow dip, a tall peak, a deep trough just above the axis,
@@ -23,16 +23,16 @@ const QList<QPointF> Turns = {{52, 0},   {80, 90},   {106, 62}, {148, 180},
 
 QImage drawWaveDrawing()
 {
-    QImage image(pictureSize, QImage::Format_RGB32);
+    QImage image(PictureSize, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     // No antialiasing: the drawing keeps to its three colours.
-    drawAxes(painter, origin, pictureSize);
+    drawAxes(painter, Origin, PictureSize);
 
     QList<QPointF> knots;
     for (const QPointF &turn : Turns)
-        knots << QPointF(turn.x(), origin.y() - turn.y());
-    painter.setPen(QPen(waveRed, waveWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        knots << QPointF(turn.x(), Origin.y() - turn.y());
+    painter.setPen(QPen(WaveRed, WaveWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(WaveModel(knots).outline(1));
     return image;
 }

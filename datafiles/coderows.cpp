@@ -1,10 +1,9 @@
 #include "coderows.h"
 
-#include "failure.h"
+#include "datafile.h"
 #include "textdecoding.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QList>
 
 namespace
@@ -19,40 +18,23 @@ constexpr qint64 MaxFileBytes = 4096;
 const QByteArray ByteOrderMarks[] = {QByteArray("\xEF\xBB\xBF"), QByteArray("\xFF\xFE"),
                                      QByteArray("\xFE\xFF")};
 
-[[noreturn]] void fail(const QString &fileName, const QString &what)
+QByteArray readWholeSmallFile(QFile &file, DataFile &data)
 {
-    throw Failure(
-        QStringLiteral("Не удалось прочитать коды рисунка из файла «%1»: %2").arg(fileName, what));
-}
-
-QByteArray readWholeSmallFile(QFile &file)
-{
-    const QString name = file.fileName();
-    const QFileInfo info(name);
-    if (!info.exists())
-        fail(name, QStringLiteral("файл не найден."));
-    // Opening a FIFO or a device could block or never end: only a regular file is read.
-    if (!info.isFile())
-        fail(name, QStringLiteral("это не файл, а папка или устройство."));
     const QString tooLarge =
         QStringLiteral("файл слишком большой (больше %1 байт), а в нём должно быть всего %2 "
                        "строк по %3 цифр 0 и 1.")
             .arg(MaxFileBytes)
             .arg(CodeRowCount)
             .arg(CodeRowLength);
-    if (info.size() > MaxFileBytes)
-        fail(name, tooLarge);
-
-    if (!file.open(QIODevice::ReadOnly))
-        fail(name, QStringLiteral("файл не открывается для чтения."));
+    data.openForReading(MaxFileBytes, tooLarge);
     // One byte past the bound shows a file that has grown since its size was asked.
     const QByteArray content = file.read(MaxFileBytes + 1);
     const bool readFailed = file.error() != QFileDevice::NoError;
     file.close();
     if (readFailed)
-        fail(name, QStringLiteral("ошибка при чтении файла."));
+        data.fail(QStringLiteral("ошибка при чтении файла."));
     if (content.size() > MaxFileBytes)
-        fail(name, tooLarge);
+        data.fail(tooLarge);
     return content;
 }
 
@@ -88,31 +70,31 @@ bool onlyEmptyLinesFrom(const QList<QByteArray> &lines, qsizetype first)
 
 CodeRowLines readCodeRows(QFile &file)
 {
-    const QString name = file.fileName();
-    const QByteArray content = readWholeSmallFile(file);
+    DataFile data(file, QStringLiteral("Не удалось прочитать коды рисунка из файла «%1»: %2"));
+    const QByteArray content = readWholeSmallFile(file, data);
     for (const QByteArray &mark : ByteOrderMarks) {
         if (content.startsWith(mark))
-            fail(name, QStringLiteral("в начале файла стоит метка кодировки (BOM). Сохраните "
-                                      "файл как обычный текст, без метки."));
+            data.fail(QStringLiteral("в начале файла стоит метка кодировки (BOM). Сохраните "
+                                     "файл как обычный текст, без метки."));
     }
     const QList<QByteArray> lines = splitLines(content);
     if (lines.size() > CodeRowCount && onlyEmptyLinesFrom(lines, CodeRowCount))
-        fail(name, QStringLiteral("после строки %1 есть пустые строки, а в файле должно быть "
-                                  "ровно %1 строк из цифр 0 и 1. Удалите пустые строки в конце.")
-                       .arg(CodeRowCount));
+        data.fail(QStringLiteral("после строки %1 есть пустые строки, а в файле должно быть "
+                                 "ровно %1 строк из цифр 0 и 1. Удалите пустые строки в конце.")
+                      .arg(CodeRowCount));
     if (lines.size() != CodeRowCount)
-        fail(name, QStringLiteral("в файле должно быть ровно %1 строк из цифр 0 и 1, а их %2.")
-                       .arg(CodeRowCount)
-                       .arg(lines.size()));
+        data.fail(QStringLiteral("в файле должно быть ровно %1 строк из цифр 0 и 1, а их %2.")
+                      .arg(CodeRowCount)
+                      .arg(lines.size()));
 
     CodeRowLines rows;
     for (int row = 0; row < CodeRowCount; ++row) {
         const QByteArray &line = lines.at(row);
         if (line.size() < CodeRowLength)
-            fail(name, QStringLiteral("строка %1 короче %2 знаков, а в каждой строке должно "
-                                      "быть %2 цифр 0 и 1.")
-                           .arg(row + 1)
-                           .arg(CodeRowLength));
+            data.fail(QStringLiteral("строка %1 короче %2 знаков, а в каждой строке должно "
+                                     "быть %2 цифр 0 и 1.")
+                          .arg(row + 1)
+                          .arg(CodeRowLength));
         // Latin-1 gives one character per byte, whatever the byte: a row keeps its length and
         // every digit stays at its column.
         rows[row] = {QString::fromLatin1(line), fromUtf8OrWindows1251(line)};

@@ -4,8 +4,9 @@
 
 #include <stdexcept>
 
-// A failure raised inside an event handler, with a message a teacher can act on.
-// The handler's guard catches it and shows the message in the error box.
+// A failure with a message a teacher can act on, raised while an event handler runs (by a
+// reader of a data file, for one). The handler's guard catches it and shows the message in
+// the error box.
 class Failure : public std::runtime_error
 {
 public:

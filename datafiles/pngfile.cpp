@@ -1,0 +1,40 @@
+#include "pngfile.h"
+
+#include "datafile.h"
+
+#include <QFile>
+#include <QImageReader>
+
+namespace
+{
+
+const QByteArray PngSignature("\x89PNG\r\n\x1a\n", 8);
+
+} // namespace
+
+QImage readPngFile(const QString &fileName)
+{
+    QFile file(fileName);
+    // The decoder's allocation limit below bounds what a picture may take, whatever the size
+    // of its file.
+    DataFile data(file, QStringLiteral("Не удалось загрузить рисунок «%1»: %2"));
+    data.openForReading();
+    if (file.read(PngSignature.size()) != PngSignature)
+        data.fail(QStringLiteral("в файле не рисунок PNG."));
+    file.seek(0);
+
+    QImageReader reader(&file, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = reader.size();
+    const qint64 limitBytes = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (size.isValid() && qint64(size.width()) * size.height() * 4 > limitBytes)
+        data.fail(QStringLiteral("рисунок слишком велик (%1 × %2 точек).")
+                      .arg(size.width())
+                      .arg(size.height()));
+
+    // A failed read gives a null image, never part of one.
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        data.fail(QStringLiteral("рисунок повреждён или записан не полностью."));
+    return picture;
+}
