@@ -86,13 +86,13 @@ public:
 
 QAccessibleInterface *toolkitAccessible(const QString &, QObject *object)
 {
-    if (auto *form = dynamic_cast<TForm *>(object))
+    if (auto *form = qobject_cast<TForm *>(object))
         return new QAccessibleWidget(form, QAccessible::Dialog);
-    if (auto *image = dynamic_cast<TImage *>(object))
+    if (auto *image = qobject_cast<TImage *>(object))
         return new ImageAccessible(image);
-    if (auto *shape = dynamic_cast<TShape *>(object))
+    if (auto *shape = qobject_cast<TShape *>(object))
         return new ShapeAccessible(shape);
-    if (auto *announcer = dynamic_cast<TAnnouncer *>(object))
+    if (auto *announcer = qobject_cast<TAnnouncer *>(object))
         return new AnnouncerAccessible(announcer);
     return nullptr;
 }
