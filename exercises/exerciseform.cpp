@@ -4,6 +4,7 @@
 #include "colors.h"
 #include "edit.h"
 #include "fonts.h"
+#include "image.h"
 #include "label.h"
 #include "livelabel.h"
 
@@ -26,9 +27,8 @@ const QString AnswerFieldName = QStringLiteral("Ответ");
 
 } // namespace
 
-ExerciseForm::ExerciseForm(const QString &caption, const QRect &clientArea, int &counter,
-                           ExerciseRules rules)
-    : TForm(caption, clientArea), z(counter), rules(std::move(rules))
+ExerciseForm::ExerciseForm(const QRect &clientArea, int &counter, ExerciseRules rules)
+    : TForm(QStringLiteral("Двоичное кодирование"), clientArea), z(counter), rules(std::move(rules))
 {
     setAccessibleDescription(this->rules.kind);
 }
@@ -73,6 +73,29 @@ TEdit *ExerciseForm::newAnswerField(const QRect &geometry)
     auto *answer = new TEdit(this, "Edit1", geometry);
     answer->setAccessibleName(AnswerFieldName);
     return answer;
+}
+
+TImage *ExerciseForm::newPicture(const QRect &box, const QString &picture,
+                                 const QString &description)
+{
+    auto *image = new TImage(this, "Image1", box, TImage::Fit::OwnSize);
+    image->setBuiltinPicture(picture);
+    image->setAccessibleName(description);
+    return image;
+}
+
+void ExerciseForm::layOutTypedTask(const QPoint &taskText)
+{
+    const auto from = [&taskText](int right, int down) { return taskText + QPoint(right, down); };
+    Label3 = newHeading(from(280, -32));
+    Label4 = new TLabel(this, "Label4", QRect(taskText, QSize(664, 48)));
+    Label6 = new TLabel(this, "Label6", from(0, 72), QStringLiteral("Ответ"));
+    Edit1 = newAnswerField(QRect(from(56, 72), QSize(608, 26)));
+    Label5 = newFeedbackLine(QRect(from(0, 120), QSize(661, 24)));
+    Button1 = newCheckButton(QRect(from(208, 152), QSize(104, 25)));
+    Button2 = newNextButton(QRect(from(360, 152), QSize(75, 25)));
+    setTabOrder(Edit1, Button1);
+    setTabOrder(Button1, Button2);
 }
 
 void ExerciseForm::FormActivate()

@@ -8,13 +8,14 @@
 
 class TButton;
 class TEdit;
+class TImage;
 class TLabel;
 class TLiveLabel;
 
 // What differs between the exercises in the shared protocol.
 struct ExerciseRules {
     // The kind of coding, the window's description for screen readers: the caption is the
-    // same in all four windows.
+    // same in every exercise window.
     QString kind;
     QList<ExerciseTask> tasks;
     QString finalMessage;
@@ -34,6 +35,21 @@ public:
     void Button1Click();
     void Button2Click();
 
+    // The controls of every exercise window: the title, a line of instructions, a picture,
+    // the task's heading and text, the feedback line, the answer field with its caption
+    // Label6 where the window has one, Check and Next.
+    TLabel *Label1 = nullptr;
+    TLabel *Label2 = nullptr;
+    TImage *Image1 = nullptr;
+    TLabel *Label3 = nullptr;
+    TLabel *Label4 = nullptr;
+    // Screen readers speak each verdict it shows.
+    TLiveLabel *Label5 = nullptr;
+    TLabel *Label6 = nullptr;
+    TEdit *Edit1 = nullptr;
+    TButton *Button1 = nullptr;
+    TButton *Button2 = nullptr;
+
     static const QString WrongAnswer;
     static const QString RightAnswer;
     // The final message of the text, number and graphics exercises.
@@ -44,8 +60,7 @@ signals:
     void completed();
 
 protected:
-    ExerciseForm(const QString &caption, const QRect &clientArea, int &counter,
-                 ExerciseRules rules);
+    ExerciseForm(const QRect &clientArea, int &counter, ExerciseRules rules);
 
     // Restart at task 1: the exercise's own preparation, then task 1 shown and answerable.
     void FormActivate() override;
@@ -68,6 +83,12 @@ protected:
     TButton *newNextButton(const QRect &geometry);
     // The answer field, named for screen readers.
     TEdit *newAnswerField(const QRect &geometry);
+    // A built-in picture shown at its own size, described for screen readers.
+    TImage *newPicture(const QRect &box, const QString &picture, const QString &description);
+    // The text and number windows lay out their task alike below their picture: the heading
+    // over the task text, "Ответ" and the answer field, the feedback line and the buttons,
+    // each placed from the top-left corner of the task text.
+    void layOutTypedTask(const QPoint &taskText);
 
     // z becomes the task; the heading and the task text show it.
     void showTask(int number);
@@ -78,13 +99,6 @@ protected:
     const ExerciseTask &task(int number) const { return rules.tasks.at(number - 1); }
 
     int &z;
-    TLabel *Label3 = nullptr;
-    TLabel *Label4 = nullptr;
-    // Screen readers speak each verdict it shows.
-    TLiveLabel *Label5 = nullptr;
-    TEdit *Edit1 = nullptr;
-    TButton *Button1 = nullptr;
-    TButton *Button2 = nullptr;
 
 private:
     void reportRight();

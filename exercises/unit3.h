@@ -2,8 +2,6 @@
 
 #include "exerciseform.h"
 
-class TImage;
-
 namespace unit3
 {
 // The task on screen, 1 to 4, once the window has been opened.
@@ -18,11 +16,6 @@ class TForm3 : public ExerciseForm
 
 public:
     TForm3();
-
-    TLabel *Label1 = nullptr;
-    TLabel *Label2 = nullptr;
-    TImage *Image1 = nullptr;
-    TLabel *Label6 = nullptr;
 
 protected:
     void layOutControls() override;

@@ -1,7 +1,5 @@
 #include "unit4.h"
 
-#include "button.h"
-#include "edit.h"
 #include "image.h"
 #include "label.h"
 
@@ -47,7 +45,7 @@ const QString ReverseConversionDescription =
 } // namespace
 
 TForm4::TForm4()
-    : ExerciseForm(QStringLiteral("Двоичное кодирование"), QRect(311, 54, 713, 573), unit4::z,
+    : ExerciseForm(QRect(311, 54, 713, 573), unit4::z,
                    {QStringLiteral("Кодирование чисел"), Tasks, AllSolved})
 {
 }
@@ -56,18 +54,9 @@ void TForm4::layOutControls()
 {
     Label1 = newTitle(QPoint(160, 8), QStringLiteral("Двоичное кодирование числовой информации"));
     Label2 = new TLabel(this, "Label2", QRect(8, 32, 696, 40), DesignedInstruction);
-    Image1 = new TImage(this, "Image1", QRect(24, 72, 664, 272), TImage::Fit::OwnSize);
-    Image1->setBuiltinPicture(CalculatorIllustration);
-    Image1->setAccessibleName(CalculatorIllustrationDescription);
-    Label3 = newHeading(QPoint(304, 352));
-    Label4 = new TLabel(this, "Label4", QRect(24, 384, 664, 48));
-    Label6 = new TLabel(this, "Label6", QPoint(24, 456), QStringLiteral("Ответ"));
-    Edit1 = newAnswerField(QRect(80, 456, 608, 26));
-    Label5 = newFeedbackLine(QRect(24, 504, 661, 24));
-    Button1 = newCheckButton(QRect(232, 536, 104, 25));
-    Button2 = newNextButton(QRect(384, 536, 75, 25));
-    setTabOrder(Edit1, Button1);
-    setTabOrder(Button1, Button2);
+    Image1 = newPicture(QRect(24, 72, 664, 272), CalculatorIllustration,
+                        CalculatorIllustrationDescription);
+    layOutTypedTask(QPoint(24, 384));
 }
 
 void TForm4::prepareTasks()

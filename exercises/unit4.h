@@ -2,8 +2,6 @@
 
 #include "exerciseform.h"
 
-class TImage;
-
 namespace unit4
 {
 // The task on screen, 1 to 4, once the window has been opened.
@@ -19,11 +17,6 @@ class TForm4 : public ExerciseForm
 
 public:
     TForm4();
-
-    TLabel *Label1 = nullptr;
-    TLabel *Label2 = nullptr;
-    TImage *Image1 = nullptr;
-    TLabel *Label6 = nullptr;
 
 protected:
     void layOutControls() override;

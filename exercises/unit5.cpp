@@ -97,7 +97,7 @@ template <int Number> void TForm5::ShapeMouseDown()
 
 // The task table is GraphicsTasks (graphicstasks.h), which the picture generator shares.
 TForm5::TForm5()
-    : ExerciseForm(QStringLiteral("Двоичное кодирование"), QRect(252, 104, 684, 485), unit5::z,
+    : ExerciseForm(QRect(252, 104, 684, 485), unit5::z,
                    {QStringLiteral("Кодирование графики"), GraphicsTasks, AllSolved, true})
 {
 }

@@ -9,7 +9,6 @@
 #include <array>
 
 class GridKeyboard;
-class TImage;
 class TMemo;
 class TShape;
 
@@ -56,10 +55,7 @@ public:
     // ShapeMouseDown<N> is the mouse-down handler of ShapeN: it toggles that cell only.
     template <int Number> void ShapeMouseDown();
 
-    TLabel *Label1 = nullptr;
-    TLabel *Label2 = nullptr;
     TMemo *Memo1 = nullptr;
-    TImage *Image1 = nullptr;
 
 protected:
     void layOutControls() override;

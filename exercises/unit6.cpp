@@ -50,7 +50,7 @@ const QString FinalMessage = QStringLiteral("Правильно! Ты выпол
 } // namespace
 
 TForm6::TForm6()
-    : ExerciseForm(QStringLiteral("Двоичное кодирование"), QRect(285, 104, 665, 504), unit6::z,
+    : ExerciseForm(QRect(285, 104, 665, 504), unit6::z,
                    {QStringLiteral("Кодирование звука"), Tasks, FinalMessage})
 {
 }
@@ -61,9 +61,8 @@ void TForm6::layOutControls()
     Label3 = newHeading(QPoint(304, 32));
     Label2 = new TLabel(this, "Label2", QRect(8, 64, 640, 24), WaveShown.line);
     Label4 = new TLabel(this, "Label4", QRect(8, 96, 640, 56), WaveShown.text);
-    Image1 = new TImage(this, "Image1", QRect(32, 160, 320, 280), TImage::Fit::OwnSize);
-    Image1->setBuiltinPicture(QStringLiteral(":/pictures/wave.png"));
-    Image1->setAccessibleName(WaveDescription);
+    Image1 = newPicture(QRect(32, 160, 320, 280), QStringLiteral(":/pictures/wave.png"),
+                        WaveDescription);
     Label5 = newFeedbackLine(QRect(368, 168, 280, 56));
     Button3 =
         new TButton(this, "Button3", QRect(368, 240, 147, 25), QStringLiteral("Дискретизировать"));

@@ -2,8 +2,6 @@
 
 #include "exerciseform.h"
 
-class TImage;
-
 namespace unit6
 {
 // The task on screen, 1 or 2, once the window has been opened.
@@ -23,11 +21,7 @@ public:
     // only then can the answer be checked.
     void Button3Click();
 
-    TLabel *Label1 = nullptr;
-    TLabel *Label2 = nullptr;
-    TImage *Image1 = nullptr;
     TButton *Button3 = nullptr;
-    TLabel *Label6 = nullptr;
 
 protected:
     void layOutControls() override;
