@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 // Measures the trainer against a bare Qt program in the same run: start-up to the first frame,
 // peak memory, opening each secondary window, and decoding each built-in picture.
 // Usage: bitovichok-bench [runs]

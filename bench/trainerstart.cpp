@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 // The trainer's start-up exactly as the program does it, reporting its first frame.
 
 #include "application.h"

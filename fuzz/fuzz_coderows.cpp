@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 // The code-row reader on any bytes: either eight rows, each of at least eight characters and
 // each exactly one line of the file in order, with a text that is the row itself where the
 // line is plain ASCII, from a file within the size bound, or a Failure naming the file; never

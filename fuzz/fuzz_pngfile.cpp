@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 // The picture reader on any bytes: a read that fails names the file; a read that succeeds gives
 // a whole, non-empty picture, the same one that Qt's PNG decoder makes of the bytes on its own;
 // and a picture that decoder reads within the size limit is not refused. A failed read returns

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 # Builds the fuzz targets of the data-file readers with clang and libFuzzer, then runs each for
 # a bounded time on seeds made from the committed data files. Stops with a non-zero status and
 # keeps the input in build-fuzz/findings/ when a target finds a broken promise or a sanitizer

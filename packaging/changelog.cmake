@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 # Reads CHANGELOG.md at configure time and writes its releases in the two forms the packaging
 # needs: the Debian changelog of the package and the <release> elements of the AppStream
 # metainfo. The file's form is told at its top; a line outside that form stops the configure.

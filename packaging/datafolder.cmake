@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 # The folder of the data files under the prefix in force at install time, which may differ from
 # the one the build was configured with (cmake --install --prefix, or /usr when a package is
 # made). The files are the teacher's to change, hence configuration: under /etc for the prefix

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 # Makes the Debian package from a finished build into a temporary folder and checks it without
 # installing it: its metadata and dependencies, its files, the data files as conffiles, the
 # desktop entry and metainfo (also with their validators), the changelog against CHANGELOG.md,

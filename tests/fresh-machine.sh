@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 # Runs the README's commands and .ci/run in a new minimal Debian 12 (debootstrap --variant=minbase)
 # as root in a chroot, on a clean clone of the committed HEAD with empty caches: proves that
 # the install lists name everything the builds and tests need, and times .ci/run as CI sees

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 // A program that meets what makes Qt and libpng complain on the standard error stream: a Qt
 // warning and a damaged picture "damaged.png" in its working directory. Started as
 // "quietprogram silenced", it first silences the stream as the Release program does.

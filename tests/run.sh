@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 # Builds the trainer and runs every test. Needs the packages named in the README.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 #pragma once
 
 // The trainer as its start-up leaves it, for the tests of its windows. Only here do the tests

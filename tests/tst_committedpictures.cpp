@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 // Every picture in the project tree is what the picture generator draws now: a picture left
 // behind when its drawing changed, edited by hand, or one the generator does not draw fails
 // here. After changing a drawing, run picturegen (see the README) and commit what it writes.

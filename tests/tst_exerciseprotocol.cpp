@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 // The protocol all four exercise windows run, one table over the windows: what a task shows,
 // a wrong answer keeping the task, one Next moving one task on, the final message and the
 // completion mark, the restart at every opening, and the main window's button opening the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 // Every data file the trainer reads, replaced by what a teacher's folder may hold instead:
 // nothing, a cut or damaged file, another format under the name, a header that asks for an
 // enormous picture, a folder or a FIFO of that name, a gigabyte, other line ends, a byte-order

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 // A model of the four exercise windows, written from the rules of the exercise protocol and of
 // each exercise, and random runs of a pupil through the windows: openings and closings, right
 // and wrong answers typed, Check, Next, Discretize, cell presses and typed code rows, buttons

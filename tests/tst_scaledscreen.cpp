@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 // The windows as a screen scaled by a fraction shows them, as projectors and laptops often run
 // at 125 % or 150 %. CTest runs this program once at each scale, set with QT_SCALE_FACTOR;
 // each window is grabbed as the screen shows it.

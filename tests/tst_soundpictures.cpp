@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 // Reads the committed sound pictures back as a pupil would read them: the marked points, left to
 // right, each on a level line of the amplitude scale, give the codes of the expected answer.
 

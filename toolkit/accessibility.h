@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 #pragma once
 
 // Tells screen readers what the toolkit's own controls are: a secondary window is a dialog,

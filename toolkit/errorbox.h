@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 #pragma once
 
 #include <QString>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 // Draws every picture of the trainer and writes it into the project tree.
 // Run by hand after a drawing changes: picturegen <project-root>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 // Renders the trainer's windows offscreen into PNG files for the documentation.
 // Run by hand after a window changes: QT_QPA_PLATFORM=offscreen screenshots <docs-folder>
 // With QT_SCALE_FACTOR=2 or 1.5 it shows the windows as a screen at 200 % or 150 % does.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 # Builds Qt's base module for 64-bit Windows from Debian's own qt6-base source package, with
 # Debian's MinGW-w64 compilers, and installs it into a cache folder outside the work tree.
 # A finished build there is reused. Prints the install folder on its last line.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 # Makes the trainer for 64-bit Windows on this Linux machine, in one go: the Qt it needs (built
 # once by build-qt.sh and kept in a cache folder), the program and its tests, the tests and a
 # smoke test of the program under Wine, and the two packages for schools in

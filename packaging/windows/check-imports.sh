@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 # Checks that a program folder for Windows is complete: every DLL that a program or library in
 # it imports is either shipped in the folder itself or a DLL of Windows. Lists what is missing
 # and fails if anything is.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 # On Windows the install folder holds everything the program needs, so that it runs on a PC
 # with nothing else installed: the Qt libraries, the plugins the program loads (the Windows
 # platform, the Windows styles, the JPEG decoder of its built-in pictures), Qt's own Russian

@@ -1,3 +1,5 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
+; SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 ; The trainer's installer for 64-bit Windows, made with NSIS by build.sh. It installs for every
 ; user of the PC under Program Files, adds a Start-menu shortcut (and, if chosen, one on the
 ; desktop) that starts the program in its own folder, where its data files lie, and registers

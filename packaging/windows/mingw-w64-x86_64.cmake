@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 compilers. The -posix variants
 # give std::thread and std::mutex, which Qt needs.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 # Installs the trainer with its installer under Wine, silently, as a lab administrator would
 # by script; checks the installed files, the shortcuts, the entry in the list of installed
 # programs and that the installed program starts; then uninstalls silently and checks that

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 # Runs everything of the Windows build that is Windows code, under Wine on the X display it is
 # given (build.sh starts a virtual one): the test programs through CTest, a smoke test of the
 # program folder, and the installer.

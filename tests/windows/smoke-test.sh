@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 # Starts the trainer from its folder under Wine, with Qt's real Windows platform plugin, on the
 # X display of its caller and in its Wine prefix: finds the main window "Битовичок" at its
 # designed place, opens the text exercise by a click on its button, closes it, and closes the

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 # Sourced: makes a new Wine prefix in the given folder for this shell and its children, and
 # ends its Wine server when the shell exits.
 #
