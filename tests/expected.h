@@ -140,6 +140,42 @@ inline const QStringList PictureFiles = {"13.png", "14.png", "15.png", "16.png",
                                          "17.png", "18.png", "22.png"};
 inline const QStringList DataFiles = CodeRowFiles + PictureFiles;
 
+// The rows of the tests' "1.txt" and "2.txt", and the rows of the pictures of tasks 3 and 4.
+inline const QList<QStringList> GraphicsRows = {FirstRows, SecondRows, Task3Rows, Task4Rows};
+
+// The task text an exercise window shows at the task; the sound window shows another once
+// the wave is discretized.
+inline QString taskText(Topic topic, int task, bool discretized)
+{
+    switch (topic) {
+    case Topic::Text:
+        return TextTasks.at(task - 1).text;
+    case Topic::Numbers:
+        return NumberTasks.at(task - 1).text;
+    case Topic::Graphics:
+        return task <= 2 ? DecodingText : EncodingText;
+    case Topic::Sound:
+        break;
+    }
+    return discretized ? CodesText : WaveText;
+}
+
+// The right answer: the text to type, or the code rows of the picture, one to a line.
+inline QString rightAnswer(Topic topic, int task)
+{
+    switch (topic) {
+    case Topic::Text:
+        return TextTasks.at(task - 1).answer;
+    case Topic::Numbers:
+        return NumberTasks.at(task - 1).answer;
+    case Topic::Graphics:
+        return GraphicsRows.at(task - 1).join(u'\n');
+    case Topic::Sound:
+        break;
+    }
+    return SoundAnswers.at(task - 1);
+}
+
 // What the main window and the protocol say of each topic.
 struct TopicFacts {
     // The name of the topic in test rows.

@@ -24,11 +24,6 @@ TrainerFixture::TrainerFixture(Controls controls) : trainer(std::make_unique<TAp
 
 TrainerFixture::~TrainerFixture() = default;
 
-void TrainerFixture::makeControls(TForm &window)
-{
-    window.makeControls();
-}
-
 TemporaryWorkingDirectory &TrainerFixture::freshWorkingFolder(RowsInFiles rows)
 {
     folder.reset();

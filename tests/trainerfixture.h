@@ -41,10 +41,6 @@ public:
     TemporaryWorkingDirectory &freshWorkingFolder(RowsInFiles rows);
     TemporaryWorkingDirectory &workingFolder() const { return *folder; }
 
-    // Makes the controls of a window that a test created on its own, as its first opening
-    // would.
-    static void makeControls(TForm &window);
-
 private:
     std::unique_ptr<TApplication> trainer;
     std::unique_ptr<TemporaryWorkingDirectory> folder;

@@ -25,43 +25,6 @@ using namespace expected;
 namespace
 {
 
-// The rows of the picture to paint in task 1 or 2, as the tests' "1.txt" and "2.txt" hold them.
-QStringList paintingRows(int task)
-{
-    return task == 1 ? FirstRows : SecondRows;
-}
-
-QString taskText(Topic topic, int task, bool discretized)
-{
-    switch (topic) {
-    case Topic::Text:
-        return TextTasks.at(task - 1).text;
-    case Topic::Numbers:
-        return NumberTasks.at(task - 1).text;
-    case Topic::Graphics:
-        return task <= 2 ? DecodingText : EncodingText;
-    case Topic::Sound:
-        break;
-    }
-    return discretized ? CodesText : WaveText;
-}
-
-// The right answer: the text to type, or the code rows of the picture, one to a line.
-QString rightAnswer(Topic topic, int task)
-{
-    switch (topic) {
-    case Topic::Text:
-        return TextTasks.at(task - 1).answer;
-    case Topic::Numbers:
-        return NumberTasks.at(task - 1).answer;
-    case Topic::Graphics:
-        return (task <= 2 ? paintingRows(task) : task == 3 ? Task3Rows : Task4Rows).join(u'\n');
-    case Topic::Sound:
-        break;
-    }
-    return SoundAnswers.at(task - 1);
-}
-
 // The graphics exercise's tasks 1 and 2 are answered on the grid, whose cells read as rows.
 bool paintedAnswer(const ExerciseWindow &window)
 {
@@ -193,9 +156,9 @@ void expectOwnState(const ExerciseWindow &window, int task, bool discretized)
         auto *memo = control<TMemo>(window.form, "Memo1");
         auto *image = control<TImage>(window.form, "Image1");
         if (task <= 2) {
-            QCOMPARE(memo->toPlainText(), paintingRows(task).join(u'\n'));
+            QCOMPARE(memo->toPlainText(), GraphicsRows.at(task - 1).join(u'\n'));
             QVERIFY(memo->isReadOnly());
-            QCOMPARE(rowsOfA(), paintingRows(task));
+            QCOMPARE(rowsOfA(), GraphicsRows.at(task - 1));
             QVERIFY(image->isHidden());
             QCOMPARE(rowsOfB(), gridRows());
             return;

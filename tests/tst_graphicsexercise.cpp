@@ -78,7 +78,7 @@ void expectAnswering(int task)
 {
     QCOMPARE(unit5::z, task);
     QCOMPARE(control<TLabel>(Form5, "Label3")->caption(), heading(task));
-    QCOMPARE(control<TLabel>(Form5, "Label4")->caption(), task <= 2 ? DecodingText : EncodingText);
+    QCOMPARE(control<TLabel>(Form5, "Label4")->caption(), taskText(Topic::Graphics, task, false));
     QCOMPARE(control<TLabel>(Form5, "Label5")->caption(), QString());
     QVERIFY(control<TButton>(Form5, "Button1")->isEnabled());
     QVERIFY(!control<TButton>(Form5, "Button2")->isEnabled());

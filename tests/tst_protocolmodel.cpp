@@ -33,9 +33,6 @@ namespace
 constexpr quint32 DefaultSeed = 20261217;
 constexpr int DefaultSteps = 5000;
 
-// The rows of the tests' "1.txt" and "2.txt", and the rows of the pictures of tasks 3 and 4.
-const QList<QStringList> GraphicsRows = {FirstRows, SecondRows, Task3Rows, Task4Rows};
-
 // What one exercise window shows, as the rules say it must.
 struct Exercise {
     explicit Exercise(Topic kind) : kind(kind), taskCount(facts(kind).taskCount) {}
@@ -65,29 +62,9 @@ struct Exercise {
     bool memoReadOnly = true;
     bool pictureOverGrid = false;
 
-    QString taskText() const
-    {
-        switch (kind) {
-        case Topic::Text:
-            return TextTasks.at(z - 1).text;
-        case Topic::Numbers:
-            return NumberTasks.at(z - 1).text;
-        case Topic::Graphics:
-            return z <= 2 ? DecodingText : EncodingText;
-        case Topic::Sound:
-            return discretized ? CodesText : WaveText;
-        }
-        return {};
-    }
+    QString taskText() const { return expected::taskText(kind, z, discretized); }
 
-    QString expectedAnswer() const
-    {
-        if (kind == Topic::Text)
-            return TextTasks.at(z - 1).answer;
-        if (kind == Topic::Numbers)
-            return NumberTasks.at(z - 1).answer;
-        return SoundAnswers.at(z - 1);
-    }
+    QString expectedAnswer() const { return rightAnswer(kind, z); }
 
     bool answerIsRight() const
     {

@@ -204,7 +204,7 @@ void TestSoundExercise::unopenedWindowShowsItsDesign()
 {
     // A window never opened still shows what it was designed with.
     TForm6 designed;
-    TrainerFixture::makeControls(designed);
+    designed.makeControls();
     QVERIFY(!designed.findChild<TButton *>(QStringLiteral("Button1"))->isEnabled());
     QVERIFY(!designed.findChild<TButton *>(QStringLiteral("Button2"))->isEnabled());
     QVERIFY(designed.findChild<TButton *>(QStringLiteral("Button3"))->isEnabled());
