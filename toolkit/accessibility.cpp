@@ -5,28 +5,167 @@
 #include "announcer.h"
 #include "form.h"
 #include "image.h"
+#include "label.h"
+#include "memo.h"
 #include "shape.h"
+#include "spokentextinterface.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QTextCursor>
 
 namespace
 {
 
-class ImageAccessible : public QAccessibleWidget, public QAccessibleImageInterface
+// A picture, named for what it is. One with a description is read as a read-only text of
+// its lines, with the caret at the start of the line the keyboard is on.
+class ImageAccessible : public QAccessibleWidget,
+                        public QAccessibleImageInterface,
+                        public SpokenTextInterface
 {
 public:
     explicit ImageAccessible(TImage *image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+
+    QAccessible::Role role() const override
+    {
+        return described() ? QAccessible::EditableText : QAccessible::Graphic;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (described()) {
+            state.readOnly = true;
+            state.multiLine = true;
+        }
+        return state;
+    }
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::ImageInterface)
             return static_cast<QAccessibleImageInterface *>(this);
+        if (type == QAccessible::TextInterface && described())
+            return static_cast<QAccessibleTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
     QString imageDescription() const override { return widget()->accessibleName(); }
     QSize imageSize() const override { return widget()->size(); }
     QPoint imagePosition() const override { return rect().topLeft(); }
+
+protected:
+    QString shownText() const override { return image()->description().join(QLatin1Char('\n')); }
+
+    int shownCursor() const override
+    {
+        int start = 0;
+        for (int line = 0; line < image()->currentLine(); ++line)
+            start += int(image()->description().at(line).size()) + 1;
+        return start;
+    }
+
+    void setShownCursor(int) override {}
+
+private:
+    TImage *image() const { return static_cast<TImage *>(widget()); }
+    bool described() const { return !image()->description().isEmpty(); }
+};
+
+// A label read in its spoken form, unless it has a name of its own.
+class LabelAccessible : public QAccessibleWidget
+{
+public:
+    explicit LabelAccessible(TLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return spokenForm(static_cast<TLabel *>(widget())->caption());
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+// A memo read in its spoken form, the caret and the selection where the keyboard has them.
+class MemoAccessible : public QAccessibleWidget, public SpokenTextInterface
+{
+public:
+    explicit MemoAccessible(TMemo *memo) : QAccessibleWidget(memo, QAccessible::EditableText) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.multiLine = true;
+        state.readOnly = memo()->isReadOnly();
+        state.editable = !memo()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return spokenForm(memo()->toPlainText());
+        return QAccessibleWidget::text(kind);
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+protected:
+    QString shownText() const override { return memo()->toPlainText(); }
+    int shownCursor() const override { return memo()->textCursor().position(); }
+
+    void setShownCursor(int position) override
+    {
+        QTextCursor cursor = memo()->textCursor();
+        cursor.setPosition(position);
+        memo()->setTextCursor(cursor);
+    }
+
+    std::pair<int, int> shownSelection() const override
+    {
+        const QTextCursor cursor = memo()->textCursor();
+        return {cursor.selectionStart(), cursor.selectionEnd()};
+    }
+
+    void setShownSelection(int start, int end) override
+    {
+        QTextCursor cursor = memo()->textCursor();
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        memo()->setTextCursor(cursor);
+    }
+
+    QRect shownCharacterRect(int position) const override
+    {
+        QTextCursor cursor = memo()->textCursor();
+        cursor.setPosition(position);
+        const QRect rect = memo()->cursorRect(cursor);
+        return QRect(memo()->viewport()->mapToGlobal(rect.topLeft()), rect.size());
+    }
+
+    int shownOffsetAt(const QPoint &point) const override
+    {
+        const QPoint inside = memo()->viewport()->mapFromGlobal(point);
+        if (!memo()->viewport()->rect().contains(inside))
+            return -1;
+        return memo()->cursorForPosition(inside).position();
+    }
+
+private:
+    TMemo *memo() const { return static_cast<TMemo *>(widget()); }
 };
 
 // A cell of a grid: a check box that is checked while it is painted. Pressing and toggling
@@ -42,6 +181,11 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
         state.checked = shape()->isPainted();
+        // Under a picture that covers the grid the cell is not to be seen.
+        if (shape()->isCovered()) {
+            state.invisible = true;
+            state.offscreen = true;
+        }
         return state;
     }
 
@@ -69,7 +213,9 @@ private:
     TShape *shape() const { return static_cast<TShape *>(widget()); }
 };
 
-// Named by the message it announced last.
+// Named by the message it announced last, in its spoken form. It reports the application
+// as its parent, not its window: Orca presents a notification together with the ancestors it
+// thinks new to the user, and for a dialog that is every label in it, read before the message.
 class AnnouncerAccessible : public QAccessibleWidget
 {
 public:
@@ -78,10 +224,15 @@ public:
     {
     }
 
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name)
-            return static_cast<TAnnouncer *>(widget())->message();
+            return spokenForm(static_cast<TAnnouncer *>(widget())->message());
         return QAccessibleWidget::text(kind);
     }
 };
@@ -96,6 +247,10 @@ QAccessibleInterface *toolkitAccessible(const QString &, QObject *object)
         return new ShapeAccessible(shape);
     if (auto *announcer = qobject_cast<TAnnouncer *>(object))
         return new AnnouncerAccessible(announcer);
+    if (auto *label = qobject_cast<TLabel *>(object))
+        return new LabelAccessible(label);
+    if (auto *memo = qobject_cast<TMemo *>(object))
+        return new MemoAccessible(memo);
     return nullptr;
 }
 

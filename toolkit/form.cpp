@@ -7,8 +7,11 @@
 #include "guard.h"
 #include "windowdesign.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QPointer>
 
 namespace
 {
@@ -56,6 +59,30 @@ bool TForm::open()
     return true;
 }
 
+void TForm::setLastInTabOrder(QWidget *control)
+{
+    // setTabOrder moves only controls that take the focus, and in the ring of the tab order the
+    // control that comes first already follows the last one, so that setTabOrder leaves it
+    // first: the control takes the focus while it is moved, and is moved one stop on before
+    // it goes last.
+    const auto takesFocus = [](const QWidget *widget) {
+        return widget->focusPolicy() != Qt::NoFocus;
+    };
+    QWidget *last = previousInFocusChain();
+    while (last != this && !takesFocus(last))
+        last = last->previousInFocusChain();
+    QWidget *next = control->nextInFocusChain();
+    while (next != this && !takesFocus(next))
+        next = next->nextInFocusChain();
+    const Qt::FocusPolicy policy = control->focusPolicy();
+    control->setFocusPolicy(Qt::TabFocus);
+    if (next != this)
+        setTabOrder(next, control);
+    if (last != this)
+        setTabOrder(last, control);
+    control->setFocusPolicy(policy);
+}
+
 void TForm::focusFirstControl()
 {
     // Not the control that had the focus when the window was closed last time: an opening
@@ -72,6 +99,7 @@ void TForm::focusFirstControl()
 
 int TForm::ShowModal()
 {
+    const QPointer<QWidget> returnFocusTo = QApplication::focusWidget();
     if (!open())
         return 0;
     QEventLoop loop;
@@ -81,7 +109,20 @@ int TForm::ShowModal()
     Application->leaveModalLoop(&loop);
     modalLoop = nullptr;
     hide();
+    if (returnFocusTo && returnFocusTo->isEnabled() && returnFocusTo->isVisible())
+        returnFocusTo->setFocus(Qt::OtherFocusReason);
     return 0;
+}
+
+void TForm::keyPressEvent(QKeyEvent *event)
+{
+    // Escape closes the window as its close box does, from any control that leaves the key
+    // unused; a window without a cancel button has nothing else to do with it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm::closeEvent(QCloseEvent *event)

@@ -10,7 +10,8 @@ class QEventLoop;
 // A secondary window opened with ShowModal. Every opening shows it at its designed place and
 // gives the keyboard focus to the first control of its tab order. Its activation handler
 // runs exactly once per opening, after the window is shown and before any input; closing the
-// window only hides it, and it keeps everything its controls show.
+// window, with its close box or with Escape, only hides it, and it keeps everything its
+// controls show. The control that had the keyboard focus before the opening has it again.
 class TForm : public QWidget
 {
     Q_OBJECT
@@ -39,8 +40,11 @@ protected:
     // Makes the window's controls at their designed places.
     virtual void layOutControls() {}
     virtual void FormActivate() {}
+    // The control becomes the last stop of the tab order, after the control now last.
+    void setLastInTabOrder(QWidget *control);
 
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void focusFirstControl();

@@ -21,6 +21,14 @@ void GridKeyboard::setReachable(bool reachable)
     cells.at(current)->setFocusPolicy(reachable ? Qt::TabFocus : Qt::NoFocus);
 }
 
+void GridKeyboard::returnToFirstCell()
+{
+    const Qt::FocusPolicy policy = cells.at(current)->focusPolicy();
+    cells.at(current)->setFocusPolicy(Qt::NoFocus);
+    current = 0;
+    cells.at(current)->setFocusPolicy(policy);
+}
+
 bool GridKeyboard::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress || watched != cells.at(current))

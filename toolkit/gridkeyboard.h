@@ -21,6 +21,8 @@ public:
 
     // A grid that something covers is no stop at all.
     void setReachable(bool reachable);
+    // Tab comes to the first cell again, whichever cell had the focus last.
+    void returnToFirstCell();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

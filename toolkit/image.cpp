@@ -6,7 +6,10 @@
 #include "builtinpicture.h"
 #include "control.h"
 #include "pngfile.h"
+#include "spokentext.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -67,6 +70,70 @@ QImage TImage::picture() const
 void TImage::LoadFromFile(const QString &fileName)
 {
     setPicture(readPngFile(fileName));
+}
+
+void TImage::setDescription(const QStringList &description)
+{
+    lines = description;
+    current = 0;
+    setFocusPolicy(lines.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
+    QAccessibleEvent changed(this, QAccessible::TextUpdated);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void TImage::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+        moveToLine(current - 1);
+        break;
+    case Qt::Key_Down:
+        moveToLine(current + 1);
+        break;
+    case Qt::Key_Home:
+    case Qt::Key_PageUp:
+        moveToLine(0);
+        break;
+    case Qt::Key_End:
+    case Qt::Key_PageDown:
+        moveToLine(int(lines.size()) - 1);
+        break;
+    default:
+        if (!findLineStartingWith(event->text()))
+            QWidget::keyPressEvent(event);
+        return;
+    }
+}
+
+bool TImage::findLineStartingWith(const QString &typed)
+{
+    if (typed.isEmpty() || !typed.at(0).isPrint())
+        return false;
+    // From the line after the current one, round to the current one: the same key again goes
+    // on to the next line that begins with it.
+    for (qsizetype step = 1; step <= lines.size(); ++step) {
+        const int line = int((current + step) % lines.size());
+        if (lines.at(line).startsWith(typed)) {
+            moveToLine(line);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TImage::moveToLine(int line)
+{
+    if (line < 0 || line >= lines.size())
+        return;
+    current = line;
+    // Screen readers read the line at the caret, which stands at the start of the line, in
+    // the spoken form of the description.
+    int start = 0;
+    for (int before = 0; before < line; ++before)
+        start += int(lines.at(before).size()) + 1;
+    const SpokenText spoken(lines.join(QLatin1Char('\n')));
+    QAccessibleTextCursorEvent moved(this, spoken.spokenPosition(start));
+    QAccessible::updateAccessibility(&moved);
 }
 
 const QImage &TImage::paintedPicture(const QSize &deviceSize)

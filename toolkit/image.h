@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 
 // An image box: the picture at its own size from the top-left corner, clipped to the box
@@ -29,16 +30,30 @@ public:
     // picture and a Failure names the file and says what is wrong.
     void LoadFromFile(const QString &fileName);
 
+    // What the picture shows, told in words for screen readers, a line each. A box with such
+    // a description is a stop of the keyboard, where the arrow keys move from line to line
+    // and a typed character to the next line that begins with it; an empty description makes
+    // it no stop.
+    void setDescription(const QStringList &lines);
+    const QStringList &description() const { return lines; }
+    // The line that screen readers read now, counted from 0.
+    int currentLine() const { return current; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // The picture as the box paints it: a stretched one at the box's size in device pixels.
     const QImage &paintedPicture(const QSize &deviceSize);
+    void moveToLine(int line);
+    bool findLineStartingWith(const QString &typed);
 
     Fit fit;
     QString builtinResource;
     QString builtinBoxSizedCopy;
     mutable QImage shown;
     QImage stretched;
+    QStringList lines;
+    int current = 0;
 };

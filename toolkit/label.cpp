@@ -2,12 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 #include "label.h"
 
+#include "accessibility.h"
 #include "control.h"
 #include "windowlifecycle.h"
 
 TLabel::TLabel(QWidget *parent, const char *name, const QPoint &topLeft, const QString &caption)
     : QLabel(parent), autoSize(true)
 {
+    useToolkitAccessibility();
     placeControl(this, name, QRect(topLeft, QSize(1, 1)));
     setTextFormat(Qt::PlainText);
     setCaption(caption);
@@ -16,6 +18,7 @@ TLabel::TLabel(QWidget *parent, const char *name, const QPoint &topLeft, const Q
 TLabel::TLabel(QWidget *parent, const char *name, const QRect &box, const QString &caption)
     : QLabel(parent), autoSize(false)
 {
+    useToolkitAccessibility();
     placeControl(this, name, box);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -2,12 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 #include "memo.h"
 
+#include "accessibility.h"
 #include "control.h"
 
 #include <QTextOption>
 
 TMemo::TMemo(QWidget *parent, const char *name, const QRect &geometry) : QPlainTextEdit(parent)
 {
+    useToolkitAccessibility();
     placeControl(this, name, geometry);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -45,4 +47,13 @@ void TMemo::setFontColor(const QColor &color)
     QPalette colors = palette();
     colors.setColor(QPalette::Text, color);
     setPalette(colors);
+}
+
+void TMemo::changeEvent(QEvent *event)
+{
+    // Made read-only, a plain text edit lets only the mouse select: the keyboard gets its
+    // caret back.
+    if (event->type() == QEvent::ReadOnlyChange && isReadOnly())
+        setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
+    QPlainTextEdit::changeEvent(event);
 }

@@ -5,7 +5,8 @@
 #include <QPlainTextEdit>
 
 // A multi-line text field: long lines wrap at its width, Enter makes a new line, Tab moves
-// on to the next control, and it has no scroll bars. Lines are counted from 0.
+// on to the next control, and it has no scroll bars. Lines are counted from 0. Read-only, it
+// keeps a caret that the arrow keys move, so that screen readers read it line by line.
 class TMemo : public QPlainTextEdit
 {
     Q_OBJECT
@@ -19,4 +20,7 @@ public:
     void appendLine(const QString &line);
     void setCentred();
     void setFontColor(const QColor &color);
+
+protected:
+    void changeEvent(QEvent *event) override;
 };

@@ -46,6 +46,18 @@ void TShape::setBrushColor(const QColor &color)
     QAccessible::updateAccessibility(&event);
 }
 
+void TShape::setCovered(bool isCovered)
+{
+    if (covered == isCovered)
+        return;
+    covered = isCovered;
+    QAccessible::State changed;
+    changed.invisible = true;
+    changed.offscreen = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
 void TShape::press()
 {
     if (onMouseDown)

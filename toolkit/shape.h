@@ -30,6 +30,10 @@ public:
     // What a mouse press does: raises the mouse-down handler.
     void press();
 
+    // Something lies over the shape and hides it: screen readers are told it is not showing.
+    void setCovered(bool covered);
+    bool isCovered() const { return covered; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -38,5 +42,6 @@ protected:
 
 private:
     QColor fill;
+    bool covered = false;
     std::function<void()> onMouseDown;
 };
