@@ -19,8 +19,8 @@ void CreateForms(TApplication &application)
     application.CreateForm(Form5);
     application.CreateForm(Form6);
 
-    Form1->showCompletionOf(Form3, Form1->Label4);
-    Form1->showCompletionOf(Form4, Form1->Label5);
-    Form1->showCompletionOf(Form5, Form1->Label6);
-    Form1->showCompletionOf(Form6, Form1->Label7);
+    Form1->showCompletionOf(Form3, Form1->Button1, Form1->Label4);
+    Form1->showCompletionOf(Form4, Form1->Button2, Form1->Label5);
+    Form1->showCompletionOf(Form5, Form1->Button3, Form1->Label6);
+    Form1->showCompletionOf(Form6, Form1->Button4, Form1->Label7);
 }

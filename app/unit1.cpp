@@ -33,6 +33,7 @@ const QString MenuName = QStringLiteral("Главное меню");
 const QString CompletionDescription = QStringLiteral("Отметка выполнения: %1");
 
 const QString CompletionMark = QStringLiteral("+");
+const QString AllSolved = QStringLiteral("все задания решены");
 
 // A completion label: empty until the topic of its button is solved, then a maroon "+".
 TLabel *completionLabel(QWidget *parent, const char *name, const QPoint &topLeft,
@@ -85,10 +86,13 @@ TForm1::TForm1() : TMainForm(Title, QRect(330, 125, 712, 413))
     connect(MenuItem1, &QAction::triggered, this, guarded(this, &TForm1::MenuItem1Click));
 }
 
-void TForm1::showCompletionOf(ExerciseForm *exercise, TLabel *completionLabel)
+void TForm1::showCompletionOf(ExerciseForm *exercise, TButton *topic, TLabel *completionLabel)
 {
-    connect(exercise, &ExerciseForm::completed, completionLabel,
-            [completionLabel] { completionLabel->setCaption(CompletionMark); });
+    connect(exercise, &ExerciseForm::completed, completionLabel, [topic, completionLabel] {
+        completionLabel->setCaption(CompletionMark);
+        completionLabel->setAccessibleName(AllSolved);
+        topic->setAccessibleDescription(AllSolved);
+    });
 }
 
 void TForm1::Button1Click()

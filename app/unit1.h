@@ -21,8 +21,9 @@ class TForm1 : public TMainForm
 public:
     TForm1();
 
-    // Shows "+" in the completion label every time the exercise reports that it is solved.
-    void showCompletionOf(ExerciseForm *exercise, TLabel *completionLabel);
+    // Shows "+" in the completion label every time the exercise reports that it is solved,
+    // and tells screen readers so at the label and at the topic's button.
+    void showCompletionOf(ExerciseForm *exercise, TButton *topic, TLabel *completionLabel);
 
     QMenuBar *MainMenu1;
     QAction *MenuItem1;

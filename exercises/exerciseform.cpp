@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 #include "exerciseform.h"
 
+#include "announcer.h"
 #include "button.h"
 #include "colors.h"
 #include "edit.h"
@@ -9,6 +10,8 @@
 #include "image.h"
 #include "label.h"
 #include "livelabel.h"
+
+#include <QEvent>
 
 const QString ExerciseForm::WrongAnswer = QStringLiteral("Неверно! Попробуй еще");
 const QString ExerciseForm::RightAnswer = QStringLiteral("Правильно! Нажми кнопку Далее");
@@ -105,6 +108,26 @@ void ExerciseForm::FormActivate()
     prepareTasks();
     showTask(1);
     startAnswering();
+    // A screen reader presents the window as it becomes active; the task is announced after
+    // that, so that the announcement is not dropped for the window's own events.
+    taskAnnouncementPending = !isActiveWindow();
+    if (!taskAnnouncementPending)
+        announceTask();
+}
+
+void ExerciseForm::changeEvent(QEvent *event)
+{
+    TForm::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && taskAnnouncementPending) {
+        taskAnnouncementPending = false;
+        announceTask();
+    }
+}
+
+void ExerciseForm::hideEvent(QHideEvent *event)
+{
+    taskAnnouncementPending = false;
+    TForm::hideEvent(event);
 }
 
 void ExerciseForm::Button1Click()
@@ -123,13 +146,16 @@ void ExerciseForm::reportRight()
     if (z < taskCount()) {
         Label5->setCaption(RightAnswer);
         Button2->setEnabled(true);
-        Button1->setEnabled(false);
+        switchOff(Button1);
         return;
     }
     Label5->setCaption(rules.finalMessage);
     emit completed();
-    Button2->setEnabled(rules.nextStaysEnabledAtEnd);
-    Button1->setEnabled(false);
+    if (rules.nextStaysEnabledAtEnd)
+        Button2->setEnabled(true);
+    else
+        switchOff(Button2);
+    switchOff(Button1);
 }
 
 void ExerciseForm::Button2Click()
@@ -137,8 +163,10 @@ void ExerciseForm::Button2Click()
     // From the highest transition down: a transition raises z, so no lower test can match
     // again in the same press, and one press moves exactly one task on.
     for (int from = taskCount() - 1; from >= 1; --from) {
-        if (z == from)
+        if (z == from) {
             stepTo(from + 1);
+            announceTask();
+        }
     }
 }
 
@@ -156,7 +184,16 @@ void ExerciseForm::stepTo(int number)
 void ExerciseForm::setButtonsForNewTask()
 {
     Button1->setEnabled(true);
-    Button2->setEnabled(false);
+    switchOff(Button2);
+}
+
+void ExerciseForm::switchOff(TButton *button)
+{
+    // Qt passes the keyboard focus of a control being disabled on as a Tab press would, and a
+    // Tab into the answer field selects the whole answer: the field takes it as it is.
+    if (button->hasFocus() && Edit1)
+        Edit1->setFocus(Qt::OtherFocusReason);
+    button->setEnabled(false);
 }
 
 void ExerciseForm::showTask(int number)
@@ -164,6 +201,20 @@ void ExerciseForm::showTask(int number)
     z = number;
     Label3->setCaption(TaskHeadings[number - 1]);
     Label4->setCaption(task(number).text);
+}
+
+void ExerciseForm::announceTask()
+{
+    announce(Label3->caption() + QStringLiteral(". ") + Label4->caption());
+}
+
+void ExerciseForm::announce(const QString &message)
+{
+    if (!announcer) {
+        announcer = new TAnnouncer(this);
+        announcer->setObjectName(QStringLiteral("taskAnnouncer"));
+    }
+    announcer->announce(message);
 }
 
 void ExerciseForm::startAnswering()

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+class TAnnouncer;
 class TButton;
 class TEdit;
 class TImage;
@@ -66,6 +67,8 @@ protected:
 
     // Restart at task 1: the exercise's own preparation, then task 1 shown and answerable.
     void FormActivate() override;
+    void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
     // The exercise's own steps before task 1 is shown; they may fail and abandon the opening.
     virtual void prepareTasks() {}
@@ -75,6 +78,9 @@ protected:
     virtual void stepTo(int number);
     // The buttons as a task starts waiting for its answer: by default Check on, Next off.
     virtual void setButtonsForNewTask();
+    // Disables the button; the keyboard focus it had goes to the answer field, where the
+    // window has one, with the answer left as typed.
+    void switchOff(TButton *button);
 
     // Controls every exercise window has, each at its designed place. The buttons run
     // Check and Next.
@@ -96,6 +102,10 @@ protected:
     void showTask(int number);
     // The feedback line and the answer field are emptied and the buttons wait for an answer.
     void startAnswering();
+    // Screen readers speak the task that has just started, its heading and its text,
+    // wherever the keyboard focus is.
+    void announceTask();
+    void announce(const QString &message);
     int taskCount() const { return int(rules.tasks.size()); }
     // The row of the task table, counted from 1.
     const ExerciseTask &task(int number) const { return rules.tasks.at(number - 1); }
@@ -106,4 +116,7 @@ private:
     void reportRight();
 
     const ExerciseRules rules;
+    TAnnouncer *announcer = nullptr;
+    // The opening's task, announced once the window is active.
+    bool taskAnnouncementPending = false;
 };

@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 #include "unit3.h"
 
+#include "image.h"
 #include "label.h"
+#include "lettercodes.h"
 
 int unit3::z = 0;
 TForm3 *Form3 = nullptr;
@@ -27,6 +29,22 @@ const QList<ExerciseTask> Tasks = {
 
 const QString CodeTableDescription = QStringLiteral("Таблица двоичных кодов русских букв");
 
+// The code table in words: how to read it, then a line for each letter, which begins with the
+// letter, so that typing a letter finds it.
+QStringList codeTableLines()
+{
+    QStringList lines{
+        QStringLiteral("Буквы и их коды, по строке на букву: сначала заглавные от А до Я, "
+                       "потом строчные от а до я. Стрелки вверх и вниз читают "
+                       "строки, нажатая буква находит свою строку")};
+    for (const LetterCode &entry : letterCodes()) {
+        const QString letterCase =
+            entry.letter.isUpper() ? QStringLiteral("заглавная") : QStringLiteral("строчная");
+        lines << QStringLiteral("%1, %2: %3").arg(entry.letter, letterCase, entry.code);
+    }
+    return lines;
+}
+
 } // namespace
 
 TForm3::TForm3()
@@ -42,5 +60,7 @@ void TForm3::layOutControls()
                         QStringLiteral("Таблица двоичных кодов русских букв"));
     Image1 = newPicture(QRect(8, 64, 672, 202), QStringLiteral(":/pictures/letter-codes.png"),
                         CodeTableDescription);
+    Image1->setDescription(codeTableLines());
     layOutTypedTask(QPoint(16, 312));
+    setLastInTabOrder(Image1);
 }

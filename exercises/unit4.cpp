@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 #include "unit4.h"
 
+#include "calculatorexamples.h"
 #include "image.h"
 #include "label.h"
 
@@ -38,11 +39,34 @@ const QString ReverseInstruction = QStringLiteral(
 
 const QString CalculatorIllustration = QStringLiteral(":/pictures/calculator.png");
 
-// What the two pictures show, for screen readers.
+// What the two pictures are and what they show, for screen readers.
 const QString CalculatorIllustrationDescription =
     QStringLiteral("Два окна Калькулятора: перевод обычного числа в двоичный вид");
 const QString ReverseConversionDescription =
     QStringLiteral("Два окна Калькулятора: перевод числа из двоичного кода в обычный вид");
+
+// The four numbered steps of a conversion, as the captions in the picture give them.
+QStringList conversionSteps(const QString &from, const QString &to, const QString &typed,
+                            const QString &result)
+{
+    return {
+        QStringLiteral(
+            "Два окна Калькулятора в виде Программист, стрелка от левого окна к правому"),
+        QStringLiteral("1. В левом окне установите переключатель %1").arg(from),
+        QStringLiteral("2. Наберите число %1").arg(typed),
+        QStringLiteral("3. В правом окне установите переключатель %1").arg(to),
+        QStringLiteral("4. Ответ: %1").arg(result),
+    };
+}
+
+const QStringList CalculatorIllustrationSteps =
+    conversionSteps(QStringLiteral("Dec"), QStringLiteral("Bin"),
+                    QString::number(CalculatorExamples::DecimalToBinary),
+                    QString::number(CalculatorExamples::DecimalToBinary, 2));
+const QStringList ReverseConversionSteps =
+    conversionSteps(QStringLiteral("Bin"), QStringLiteral("Dec"),
+                    QString::number(CalculatorExamples::BinaryToDecimal, 2),
+                    QString::number(CalculatorExamples::BinaryToDecimal));
 
 } // namespace
 
@@ -58,7 +82,9 @@ void TForm4::layOutControls()
     Label2 = new TLabel(this, "Label2", QRect(8, 32, 696, 40), DesignedInstruction);
     Image1 = newPicture(QRect(24, 72, 664, 272), CalculatorIllustration,
                         CalculatorIllustrationDescription);
+    Image1->setDescription(CalculatorIllustrationSteps);
     layOutTypedTask(QPoint(24, 384));
+    setLastInTabOrder(Image1);
 }
 
 void TForm4::prepareTasks()
@@ -66,6 +92,7 @@ void TForm4::prepareTasks()
     Label2->setCaption(DesignedInstruction);
     Image1->setBuiltinPicture(CalculatorIllustration);
     Image1->setAccessibleName(CalculatorIllustrationDescription);
+    Image1->setDescription(CalculatorIllustrationSteps);
 }
 
 void TForm4::stepTo(int number)
@@ -82,5 +109,8 @@ void TForm4::stepTo(int number)
     Label2->setCaption(ReverseInstruction);
     Image1->LoadFromFile(reverseConversion);
     Image1->setAccessibleName(ReverseConversionDescription);
+    // The picture is a data file: its steps are told as the picture that comes with the
+    // trainer shows them.
+    Image1->setDescription(ReverseConversionSteps);
     startAnswering();
 }

@@ -3,6 +3,7 @@
 #include "unit5.h"
 
 #include "button.h"
+#include "cellpicturereading.h"
 #include "colors.h"
 #include "graphicstasks.h"
 #include "gridkeyboard.h"
@@ -45,11 +46,15 @@ const QString CodeRowsName = QStringLiteral("Коды строк рисунка"
 const QString PictureDescription =
     QStringLiteral("Черно-белый рисунок из 8 строк по 8 клеток, который надо зашифровать");
 
-// The cell takes the colour and tells screen readers whether it is painted.
+// The cell takes the colour and tells screen readers whether it is painted. A description
+// set again unchanged would still reach them as an event: a window that whitens its 64 cells
+// would flood a screen reader, which then drops what it had queued, the task announced too.
 void paintCell(TShape *cell, const QColor &colour)
 {
     cell->setBrushColor(colour);
-    cell->setAccessibleDescription(colour == clWhite ? BlankCell : PaintedCell);
+    const QString &description = colour == clWhite ? BlankCell : PaintedCell;
+    if (cell->accessibleDescription() != description)
+        cell->setAccessibleDescription(description);
 }
 
 constexpr int rowOf(int cellNumber)
@@ -128,11 +133,13 @@ void TForm5::layOutControls()
     Image1->hide();
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Memo1);
+    setTabOrder(Memo1, Image1);
 }
 
 void TForm5::prepareTasks()
 {
     coverGrid(false);
+    gridKeyboard->returnToFirstCell();
     Memo1->setReadOnly(true);
     oth();
     Memo1->clear();
@@ -169,7 +176,7 @@ void TForm5::stepToTask3()
 {
     oth();
     coverGrid(true);
-    Image1->LoadFromFile(task(3).file);
+    showPictureToEncode(task(3).file);
     Memo1->clear();
     Memo1->setReadOnly(false);
     showTask(3);
@@ -179,7 +186,7 @@ void TForm5::stepToTask3()
 void TForm5::stepToTask4()
 {
     // Loading comes first: when it fails, the window stays as it was.
-    Image1->LoadFromFile(task(4).file);
+    showPictureToEncode(task(4).file);
     Memo1->clear();
     showTask(4);
     startAnswering();
@@ -222,10 +229,23 @@ void TForm5::countRightCells()
     }
 }
 
+void TForm5::showPictureToEncode(const QString &fileName)
+{
+    Image1->LoadFromFile(fileName);
+    // Told from the pixels of the file as loaded, so that a teacher's own picture is told as
+    // it is.
+    Image1->setDescription(describeCellPicture(Image1->picture(), GridSize, GridSize));
+}
+
 void TForm5::coverGrid(bool covered)
 {
     Image1->setVisible(covered);
+    // A hidden picture has nothing to tell.
+    if (!covered)
+        Image1->setDescription({});
     gridKeyboard->setReachable(!covered);
+    for (TShape *cell : cells)
+        cell->setCovered(covered);
 }
 
 void TForm5::clearGrid()
@@ -247,6 +267,8 @@ void TForm5::readCodeRowFile(const QString &fileName)
         s = lines.at(i - 1).text;
         Memo1->appendLine(s);
     }
+    // Screen readers start reading the rows at the caret.
+    Memo1->moveCursor(QTextCursor::Start);
 }
 
 void TForm5::toggleCell(TShape *cell)

@@ -70,6 +70,8 @@ private:
     void stepToTask3();
     void stepToTask4();
 
+    // Loads the picture of an encoding task and describes it for screen readers.
+    void showPictureToEncode(const QString &fileName);
     // Shows or hides the picture over the grid; the keyboard reaches the cells only while
     // the mouse does.
     void coverGrid(bool covered);

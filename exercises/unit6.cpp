@@ -6,6 +6,7 @@
 #include "edit.h"
 #include "image.h"
 #include "label.h"
+#include "soundchartreading.h"
 
 int unit6::z = 0;
 TForm6 *Form6 = nullptr;
@@ -78,6 +79,7 @@ void TForm6::layOutControls()
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Button3);
     setTabOrder(Button3, Edit1);
+    setLastInTabOrder(Image1);
 }
 
 void TForm6::prepareTasks()
@@ -98,12 +100,13 @@ void TForm6::showWave(int number)
     Label2->setCaption(WaveShown.line);
     Image1->LoadFromFile(task(number).file);
     Image1->setAccessibleName(WaveDescription);
+    Image1->setDescription({});
 }
 
 void TForm6::setButtonsForNewTask()
 {
-    Button1->setEnabled(false);
-    Button2->setEnabled(false);
+    switchOff(Button1);
+    switchOff(Button2);
     Button3->setEnabled(true);
 }
 
@@ -112,8 +115,10 @@ void TForm6::Button3Click()
     // Loading comes first: when the picture cannot be read, nothing else changes.
     Image1->LoadFromFile(task(z).secondViewFile);
     Image1->setAccessibleName(DiscretizedWaveDescription);
-    Button3->setEnabled(false);
+    Image1->setDescription(describeSoundChart(Image1->picture()));
+    switchOff(Button3);
     Button1->setEnabled(true);
     Label2->setCaption(WaveDiscretized.line);
     Label4->setCaption(WaveDiscretized.text);
+    announce(WaveDiscretized.line + QStringLiteral(". ") + WaveDiscretized.text);
 }

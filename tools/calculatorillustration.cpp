@@ -2,10 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 #include "calculatorillustration.h"
 
+#include "calculatorexamples.h"
 #include "conversionpicture.h"
 
 QImage drawCalculatorIllustration()
 {
-    return drawConversion(
-        {CalculatorWindow::NumberSystem::Dec, CalculatorWindow::NumberSystem::Bin, 147});
+    return drawConversion({CalculatorWindow::NumberSystem::Dec, CalculatorWindow::NumberSystem::Bin,
+                           CalculatorExamples::DecimalToBinary});
 }

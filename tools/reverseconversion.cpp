@@ -2,10 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 #include "reverseconversion.h"
 
+#include "calculatorexamples.h"
 #include "conversionpicture.h"
 
 QImage drawReverseConversion()
 {
-    return drawConversion(
-        {CalculatorWindow::NumberSystem::Bin, CalculatorWindow::NumberSystem::Dec, 0b11001101});
+    return drawConversion({CalculatorWindow::NumberSystem::Bin, CalculatorWindow::NumberSystem::Dec,
+                           CalculatorExamples::BinaryToDecimal});
 }
