@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFont>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -170,4 +171,10 @@ void TemporaryWorkingDirectory::copyDataFile(const QString &name) const
     const QDir dataFolder(QStringLiteral(PROJECT_DATA_DIR));
     if (!QFile::copy(dataFolder.filePath(name), directory.filePath(name)))
         qFatal("cannot copy data file %s", qPrintable(name));
+}
+
+bool hasBinaryCode(const QString &text)
+{
+    static const QRegularExpression code(QStringLiteral("(?<!\\d)[01]{2,}(?!\\d)"));
+    return text.contains(code);
 }

@@ -45,6 +45,10 @@ private:
     ErrorBox previous;
 };
 
+// Whether the text has a binary code written as one word, which a speech synthesiser reads as
+// a number: two or more digits 0 and 1 that are not part of a longer number.
+bool hasBinaryCode(const QString &text);
+
 // Types the text into the widget key by key, as a pupil would; unlike QTest::keyClicks it
 // takes letters outside Latin-1.
 void typeText(QWidget *widget, const QString &text);

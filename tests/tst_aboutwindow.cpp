@@ -267,9 +267,9 @@ void TestAboutWindow::editedNoteStaysAtNextOpening()
         QTest::keyClick(memo, Qt::Key_Backspace);
         QTest::keyClick(memo, Qt::Key_Return);
         typeText(memo, QStringLiteral("Новая строка"));
-        // Esc does not close the window: the window has no cancel button.
+        // Esc closes the window as its close box does.
         QTest::keyClick(memo, Qt::Key_Escape);
-        QVERIFY(Form2->isVisible());
+        QVERIFY(!Form2->isVisible());
     });
     QStringList edited = StoredNote;
     edited[0] += QStringLiteral("и дома");

@@ -6,6 +6,7 @@
 #include "label.h"
 #include "memo.h"
 #include "shape.h"
+#include "spokentext.h"
 #include "trainerfixture.h"
 #include "unit1.h"
 #include "unit2.h"
@@ -108,6 +109,24 @@ QAccessibleInterface *accessibleOf(QWidget *window, const QString &name)
     return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
 }
 
+QString withoutSpaces(QString text)
+{
+    return text.remove(u' ');
+}
+
+// The line a screen reader reads at the caret of the control's text.
+QString lineAtCaret(QWidget *control)
+{
+    QAccessibleTextInterface *text =
+        QAccessible::queryAccessibleInterface(control)->textInterface();
+    if (!text)
+        return QStringLiteral("<no text interface>");
+    int start = 0;
+    int end = 0;
+    return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+        .remove(u'\n');
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject
@@ -121,6 +140,14 @@ private slots:
     void controlsNamedInRussian_data();
     void controlsNamedInRussian();
     void everyVisibleControlHasAName();
+    void binaryCodesSpokenDigitByDigit_data();
+    void binaryCodesSpokenDigitByDigit();
+    void spokenPositionsMapToShownOnes();
+    void taskTextReadDigitByDigit();
+    void codeTableReadLineByLine();
+    void readOnlyMemoReadRowByRow();
+    void completionMarkSaysTheTopicIsSolved();
+    void coveredCellsAreNotShowing();
     void cellsNamedByTheirRowAndColumn();
     void cellsTellWhetherTheyArePainted();
     void calculatorPictureNamedForTheConversionShown();
@@ -199,8 +226,9 @@ void AccessibilityTest::controlsNamedInRussian()
     QCOMPARE(accessibleText(found, QAccessible::Description), description);
 }
 
-// A label is read as it is shown; every other control has a Russian name of its own. A label
-// that shows nothing is read as nothing.
+// A label is read as it is shown, but for the spaces that keep the digits of a code apart;
+// every other control has a Russian name of its own. A label that shows nothing is read as
+// nothing.
 void AccessibilityTest::everyVisibleControlHasAName()
 {
     const QRegularExpression russian(QStringLiteral("[А-Яа-яЁё]"));
@@ -209,7 +237,8 @@ void AccessibilityTest::everyVisibleControlHasAName()
             const QString name = accessibleName(control);
             const QString where = window->windowTitle() + u' ' + control->objectName();
             if (auto *label = qobject_cast<TLabel *>(control)) {
-                QVERIFY2(name == label->caption(), qPrintable(where));
+                QVERIFY2(withoutSpaces(name) == withoutSpaces(label->caption()), qPrintable(where));
+                QVERIFY2(!hasBinaryCode(name), qPrintable(where + u' ' + name));
                 continue;
             }
             QVERIFY2(name.contains(russian),
@@ -344,14 +373,17 @@ void AccessibilityTest::treeAsAScreenReaderSeesIt_data()
     row("about", "Memo1", Form2, A::EditableText, "Назначение программы", {},
         {"focusable", "editable", "multiLine"}, {focus});
     row("text", "window", Form3, A::Dialog, exerciseCaption, "Кодирование текста");
-    row("text", "Image1", Form3, A::Graphic, "Таблица двоичных кодов русских букв");
+    // A picture told in words is a read-only text that the keyboard reaches.
+    const QStringList describedPicture{"focusable", "readOnly", "multiLine"};
+    row("text", "Image1", Form3, A::EditableText, "Таблица двоичных кодов русских букв", {},
+        describedPicture, {focus});
     row("text", "Edit1", Form3, A::EditableText, "Ответ", {}, {"focusable", "editable"}, {focus});
     row("text", "Button1", Form3, A::PushButton, "Проверить", {}, focusable, button);
     // The feedback line is read as shown; its hidden notification speaks each verdict.
     row("text", "Label5", Form3, A::StaticText, "", {}, readOnly);
     row("text", "announcer", Form3, A::Notification, "");
     row("numbers", "window", Form4, A::Dialog, exerciseCaption, "Кодирование чисел");
-    row("numbers", "Image1", Form4, A::Graphic, Calculator);
+    row("numbers", "Image1", Form4, A::EditableText, Calculator, {}, describedPicture, {focus});
     row("graphics", "window", Form5, A::Dialog, exerciseCaption, "Кодирование графики");
     row("graphics", "Memo1", Form5, A::EditableText, "Коды строк рисунка", {},
         {"focusable", "readOnly", "multiLine"}, {focus});
@@ -451,6 +483,139 @@ void AccessibilityTest::buttonPressedThroughItsAction()
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(unit3::z, 2);
+}
+
+void AccessibilityTest::binaryCodesSpokenDigitByDigit_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("a code") << "11110001"
+                            << "1 1 1 1 0 0 0 1";
+    QTest::newRow("codes after a colon, between commas")
+        << "слово:11110001,11101101."
+        << "слово: 1 1 1 1 0 0 0 1, 1 1 1 0 1 1 0 1.";
+    QTest::newRow("sound codes") << "011,010"
+                                 << "0 1 1, 0 1 0";
+    QTest::newRow("code with a note") << "00011000 снеговик"
+                                      << "0 0 0 1 1 0 0 0 снеговик";
+    QTest::newRow("number with other digits") << "число 1023 и 231"
+                                              << "число 1023 и 231";
+    QTest::newRow("single digits") << "0 и 1 записывайте"
+                                   << "0 и 1 записывайте";
+    QTest::newRow("task number") << "Задание 1"
+                                 << "Задание 1";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+// What a label, a memo row or a description says reaches a speech synthesiser digit by digit.
+void AccessibilityTest::binaryCodesSpokenDigitByDigit()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    auto *label = new TLabel(Form3, "probe", QPoint(0, 0), shown);
+    const auto remove = qScopeGuard([label] { delete label; });
+    QCOMPARE(accessibleName(label), spoken);
+}
+
+// A screen reader's caret and selection land on the character the pupil's are on.
+void AccessibilityTest::spokenPositionsMapToShownOnes()
+{
+    const QString shown = QStringLiteral("слово:1101,231\n011");
+    const SpokenText spoken(shown);
+    for (int position = 0; position < shown.size(); ++position) {
+        const int there = spoken.spokenPosition(position);
+        QCOMPARE(spoken.text().at(there), shown.at(position));
+        QCOMPARE(spoken.shownPosition(there), position);
+    }
+    QCOMPARE(spoken.spokenPosition(int(shown.size())), int(spoken.text().size()));
+    QCOMPARE(spoken.shownPosition(int(spoken.text().size())), int(shown.size()));
+}
+
+void AccessibilityTest::taskTextReadDigitByDigit()
+{
+    QVERIFY(Form3->open());
+    QCOMPARE(accessibleName(control(Form3, "Label4")),
+             QStringLiteral("С помощью кодовой таблицы расшифруйте слово: 1 1 1 1 0 0 0 1, "
+                            "1 1 1 0 1 1 0 1, 1 1 1 0 0 1 0 1, 1 1 1 0 0 0 1 1. Запишите ответ "
+                            "без запятых."));
+}
+
+// The code table is a stop of the keyboard read as lines: how to read it, then a letter a
+// line; a typed letter goes to its line.
+void AccessibilityTest::codeTableReadLineByLine()
+{
+    QVERIFY(Form3->open());
+    QWidget *table = control(Form3, "Image1");
+    QVERIFY(tabOrder(Form3).contains(QStringLiteral("Image1")));
+    table->setFocus();
+    QVERIFY(lineAtCaret(table).startsWith(QStringLiteral("Буквы и их коды")));
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(lineAtCaret(table), QStringLiteral("А, заглавная: 1 1 0 0 0 0 0 0"));
+    QTest::keyClick(table, Qt::Key_End);
+    QCOMPARE(lineAtCaret(table), QStringLiteral("я, строчная: 1 1 1 1 1 1 1 1"));
+    typeText(table, QStringLiteral("К"));
+    QCOMPARE(lineAtCaret(table), QStringLiteral("К, заглавная: 1 1 0 0 1 0 1 0"));
+    typeText(table, QStringLiteral("н"));
+    QCOMPARE(lineAtCaret(table), QStringLiteral("н, строчная: 1 1 1 0 1 1 0 1"));
+    QTest::keyClick(table, Qt::Key_Up);
+    QCOMPARE(lineAtCaret(table), QStringLiteral("м, строчная: 1 1 1 0 1 1 0 0"));
+    QTest::keyClick(table, Qt::Key_Home);
+    QVERIFY(lineAtCaret(table).startsWith(QStringLiteral("Буквы и их коды")));
+}
+
+// The rows of tasks 1 and 2, from the first, one at a time.
+void AccessibilityTest::readOnlyMemoReadRowByRow()
+{
+    trainer.freshWorkingFolder(RowsInFiles::OfTheTests);
+    const auto spoken = [](const QString &row) {
+        return row.split(QString()).join(u' ').trimmed();
+    };
+    QVERIFY(Form5->open());
+    auto *memo = control<TMemo>(Form5, "Memo1");
+    memo->setFocus();
+    QCOMPARE(lineAtCaret(memo), spoken(FirstRows.at(0)));
+    QTest::keyClick(memo, Qt::Key_Down);
+    QCOMPARE(lineAtCaret(memo), spoken(FirstRows.at(1)));
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(lineAtCaret(memo), spoken(FirstRows.at(7)));
+    QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(lineAtCaret(memo), spoken(FirstRows.at(0)));
+    QVERIFY(memo->isReadOnly());
+    trainer.freshWorkingFolder(RowsInFiles::Committed);
+}
+
+void AccessibilityTest::completionMarkSaysTheTopicIsSolved()
+{
+    QVERIFY(Form6->open());
+    click(Form6, "Button3");
+    answer(Form6, SoundAnswers.at(0));
+    next(Form6);
+    click(Form6, "Button3");
+    answer(Form6, SoundAnswers.at(1));
+    const QString solved = QStringLiteral("все задания решены");
+    QCOMPARE(accessibleName(Form1->Label7), solved);
+    QCOMPARE(accessibleText(Form1->Button4, QAccessible::Description), solved);
+    QCOMPARE(accessibleText(Form1->Button4, QAccessible::Name),
+             QStringLiteral("Кодирование звука"));
+}
+
+// Under the picture of tasks 3 and 4 the cells are out of sight, and screen readers are told
+// so; a new opening shows them again.
+void AccessibilityTest::coveredCellsAreNotShowing()
+{
+    const auto showing = [](int cell) {
+        return !QAccessible::queryAccessibleInterface(Form5->shape(cell))->state().invisible;
+    };
+    QVERIFY(Form5->open());
+    QVERIFY(showing(1) && showing(64));
+    unit5::z = 2;
+    Form5->Button2Click();
+    QCOMPARE(unit5::z, 3);
+    QVERIFY(!showing(1) && !showing(64));
+    Form5->close();
+    QVERIFY(Form5->open());
+    QVERIFY(showing(1) && showing(64));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 #include "graphicsgrid.h"
+#include "keyboardpupil.h"
+#include "label.h"
 #include "shape.h"
 #include "trainerfixture.h"
+#include "unit1.h"
 #include "unit3.h"
 #include "unit4.h"
 #include "unit5.h"
@@ -10,6 +13,7 @@
 
 #include <QAccessible>
 #include <QAccessibleBridgePlugin>
+#include <QRegularExpression>
 #include <QtPlugin>
 #include <QtTest>
 
@@ -85,6 +89,176 @@ QStringList spokenEverywhere(const QStringList &messages)
     return spoken;
 }
 
+// The announcement of a task as it starts: its heading and its text.
+QString taskStart(Topic topic, int task)
+{
+    return heading(task) + QStringLiteral(". ") + taskText(topic, task, false);
+}
+
+QStringList withoutSpaces(QStringList texts)
+{
+    for (QString &text : texts)
+        text.remove(u' ');
+    return texts;
+}
+
+QAccessibleTextInterface *focusedText()
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(focused());
+    return accessible ? accessible->textInterface() : nullptr;
+}
+
+// The lines of the focused control as a screen reader reads them while the pupil moves the
+// caret from the first line down to the last, with Ctrl+Home and the down arrow.
+QStringList readLines()
+{
+    QAccessibleTextInterface *text = focusedText();
+    if (!text)
+        return {};
+    key(Qt::Key_Home, Qt::ControlModifier);
+    QStringList lines;
+    int lastStart = -1;
+    for (;;) {
+        int start = 0;
+        int end = 0;
+        const QString line =
+            text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+        // The down arrow on the last line leaves the caret on it.
+        if (start == lastStart)
+            return lines;
+        lastStart = start;
+        lines << QString(line).remove(u'\n');
+        key(Qt::Key_Down);
+    }
+}
+
+// The binary codes in what the pupil heard, spoken digit by digit.
+QStringList codesIn(const QString &spoken)
+{
+    static const QRegularExpression code(QStringLiteral("[01](?: [01])+"));
+    QStringList codes;
+    for (const QRegularExpressionMatch &match : code.globalMatch(spoken))
+        codes << match.captured().remove(u' ');
+    return codes;
+}
+
+// The last thing the pupil heard.
+QString lastHeard()
+{
+    const QStringList spoken = announcements();
+    return spoken.isEmpty() ? QString() : spoken.last();
+}
+
+// The answer to the task just heard, found as a blind pupil finds it: from what the screen
+// reader said and what it reads of the window's controls, moved through with the keyboard.
+QString textAnswer(const QString &task)
+{
+    tabTo(QStringLiteral("Image1"));
+    const QStringList table = readLines();
+    const auto lineOf = [&table](const std::function<bool(const QString &)> &is) {
+        for (const QString &line : table) {
+            if (is(line))
+                return line;
+        }
+        return QString();
+    };
+    const QRegularExpression toEncode(QStringLiteral("зашифруйте слово (\\S+)\\."));
+    const QRegularExpressionMatch word = toEncode.match(task);
+    if (!word.hasMatch()) {
+        QString letters;
+        for (const QString &code : codesIn(task))
+            letters += lineOf([&code](const QString &line) {
+                           return codesIn(line).value(0) == code;
+                       }).left(1);
+        return letters;
+    }
+    QStringList codes;
+    for (const QChar letter : word.captured(1))
+        codes << codesIn(lineOf([letter](const QString &line) {
+                     return line.startsWith(QString(letter) + u',');
+                 })).value(0);
+    return codes.join(u',');
+}
+
+QString numberAnswer(const QString &task)
+{
+    const QStringList codes = codesIn(task);
+    if (!codes.isEmpty())
+        return QString::number(codes.first().toInt(nullptr, 2));
+    static const QRegularExpression number(QStringLiteral("число (\\d+)"));
+    return QString::number(number.match(task).captured(1).toInt(), 2);
+}
+
+// The rows of the memo, or of the picture told as cells.
+QStringList graphicsRows(int task)
+{
+    if (task <= 2) {
+        tabTo(QStringLiteral("Memo1"));
+        QStringList rows;
+        for (const QString &line : readLines())
+            rows << codesIn(line).value(0);
+        return rows;
+    }
+    tabTo(QStringLiteral("Image1"));
+    QStringList rows;
+    for (const QString &line : readLines()) {
+        if (!line.startsWith(QStringLiteral("Строка")))
+            continue;
+        QString row;
+        for (const QString &cell : line.section(u':', 1).split(u','))
+            row += cell.trimmed() == QStringLiteral("черная") ? u'1' : u'0';
+        rows << row;
+    }
+    return rows;
+}
+
+QString soundAnswer()
+{
+    tabTo(QStringLiteral("Button3"));
+    key(Qt::Key_Return);
+    tabTo(QStringLiteral("Image1"));
+    QStringList codes;
+    for (const QString &line : readLines()) {
+        if (line.startsWith(QStringLiteral("Точка")))
+            codes << codesIn(line);
+    }
+    return codes.join(u',');
+}
+
+void solveTask(Topic topic, int task)
+{
+    const QString heardTask = lastHeard();
+    QVERIFY2(heardTask.startsWith(heading(task)), qPrintable(heardTask));
+    switch (topic) {
+    case Topic::Text: {
+        const QString answer = textAnswer(heardTask);
+        tabTo(QStringLiteral("Edit1"));
+        typeText(focused(), answer);
+        break;
+    }
+    case Topic::Numbers:
+        tabTo(QStringLiteral("Edit1"));
+        typeText(focused(), numberAnswer(heardTask));
+        break;
+    case Topic::Graphics: {
+        const QStringList rows = graphicsRows(task);
+        QCOMPARE(rows.size(), 8);
+        tabTo(task <= 2 ? QStringLiteral("Shape") : QStringLiteral("Memo1"));
+        if (task <= 2)
+            paintByKeyboard(rows);
+        else
+            typeRows(rows);
+        break;
+    }
+    case Topic::Sound: {
+        const QString answer = soundAnswer();
+        tabTo(QStringLiteral("Edit1"));
+        typeText(focused(), answer);
+        break;
+    }
+    }
+}
+
 } // namespace
 
 class EventRecorderPlugin : public QAccessibleBridgePlugin
@@ -112,9 +286,11 @@ class AnnouncementsTest : public QObject
 private slots:
     void initTestCase();
 
-    void verdictSpoken_data();
-    void verdictSpoken();
+    void tasksAndVerdictsSpoken_data();
+    void tasksAndVerdictsSpoken();
     void cellTellsItsFocusAndItsState();
+    void blindPupilSolvesEveryTask_data();
+    void blindPupilSolvesEveryTask();
 
 private:
     TrainerFixture trainer{TrainerFixture::Controls::AllMade};
@@ -125,7 +301,7 @@ void AnnouncementsTest::initTestCase()
     trainer.freshWorkingFolder(RowsInFiles::Committed);
 }
 
-void AnnouncementsTest::verdictSpoken_data()
+void AnnouncementsTest::tasksAndVerdictsSpoken_data()
 {
     QTest::addColumn<TForm *>("exercise");
     QTest::addColumn<PupilSteps>("steps");
@@ -135,39 +311,44 @@ void AnnouncementsTest::verdictSpoken_data()
     TForm *const graphics = exerciseWindow(Topic::Graphics).form;
     TForm *const sound = exerciseWindow(Topic::Sound).form;
     const QString snow = TextTasks.at(0).answer;
+    const QString textTask1 = taskStart(Topic::Text, 1);
     QTest::newRow("wrong") << text << PupilSteps([snow] { answer(Form3, snow + u' '); })
-                           << QStringList{Wrong};
+                           << QStringList{textTask1, Wrong};
     QTest::newRow("wrong twice") << text << PupilSteps([snow] {
         answer(Form3, QStringLiteral("Снег"));
         answer(Form3, snow + u' ');
-    }) << QStringList{Wrong, Wrong};
-    // Next empties the feedback line, which says nothing.
+    }) << QStringList{textTask1, Wrong, Wrong};
+    // Next empties the feedback line, which says nothing, and starts the next task.
     QTest::newRow("right, then Next") << text << PupilSteps([snow] {
         answer(Form3, snow);
         click(Form3, "Button2");
-    }) << QStringList{Right};
+    }) << QStringList{textTask1, Right, taskStart(Topic::Text, 2)};
     // The line still shows the last verdict while the window opens, and is emptied at once.
-    QTest::newRow("opening again") << text << PupilSteps([] {}) << QStringList{};
-    QTest::newRow("numbers, right")
-        << exerciseWindow(Topic::Numbers).form
-        << PupilSteps([] { answer(Form4, NumberTasks.at(0).answer); }) << QStringList{Right};
-    QTest::newRow("graphics, wrong")
-        << graphics << PupilSteps([] { click(Form5, "Button1"); }) << QStringList{Wrong};
+    QTest::newRow("opening again") << text << PupilSteps([] {}) << QStringList{textTask1};
+    QTest::newRow("numbers, right") << exerciseWindow(Topic::Numbers).form
+                                    << PupilSteps([] { answer(Form4, NumberTasks.at(0).answer); })
+                                    << QStringList{taskStart(Topic::Numbers, 1), Right};
+    QTest::newRow("graphics, wrong") << graphics << PupilSteps([] { click(Form5, "Button1"); })
+                                     << QStringList{taskStart(Topic::Graphics, 1), Wrong};
     QTest::newRow("graphics, right") << graphics << PupilSteps([] {
         paint(rowsOfA());
         click(Form5, "Button1");
-    }) << QStringList{Right};
+    }) << QStringList{taskStart(Topic::Graphics, 1), Right};
+    // The Discretize button starts the part of the task where the codes are written.
+    const QString codes = CodesLine + QStringLiteral(". ") + CodesText;
     QTest::newRow("sound, to the end") << sound << PupilSteps([] {
         click(Form6, "Button3");
         answer(Form6, SoundAnswers.at(0));
         click(Form6, "Button2");
         click(Form6, "Button3");
         answer(Form6, SoundAnswers.at(1));
-    }) << QStringList{Right, AllSoundSolved};
+    }) << QStringList{taskStart(Topic::Sound, 1), codes, Right,
+                      taskStart(Topic::Sound, 2), codes, AllSoundSolved};
 }
 
-// Every verdict is spoken once, as it appears, the same one again too; nothing else is.
-void AnnouncementsTest::verdictSpoken()
+// Every task is spoken as it starts, its heading and its text, and every verdict as it
+// appears, the same one again too; nothing else is. Binary codes are spoken digit by digit.
+void AnnouncementsTest::tasksAndVerdictsSpoken()
 {
     QFETCH(TForm *, exercise);
     QFETCH(PupilSteps, steps);
@@ -175,9 +356,15 @@ void AnnouncementsTest::verdictSpoken()
 
     heard.clear();
     QVERIFY(exercise->open());
+    // The opening's task is spoken once the window is active, after the screen reader has
+    // presented the window.
+    QVERIFY(QTest::qWaitForWindowActive(exercise));
     steps();
     exercise->close();
-    QCOMPARE(announcements(), spokenEverywhere(spoken));
+    const QStringList heardNow = announcements();
+    for (const QString &message : heardNow)
+        QVERIFY2(!hasBinaryCode(message), qPrintable(message));
+    QCOMPARE(withoutSpaces(heardNow), withoutSpaces(spokenEverywhere(spoken)));
 }
 
 // Moving the focus frame and painting a cell reach screen readers as the focus event and the
@@ -210,6 +397,51 @@ void AnnouncementsTest::cellTellsItsFocusAndItsState()
     QVERIFY(focused >= 0);
     QVERIFY(checked > focused);
     QVERIFY(QAccessible::queryAccessibleInterface(second)->state().checked);
+}
+
+void AnnouncementsTest::blindPupilSolvesEveryTask_data()
+{
+    QTest::addColumn<Topic>("topic");
+    for (const Topic topic : Topics)
+        QTest::newRow(facts(topic).name) << topic;
+}
+
+// From the main window to the completion mark with the keyboard alone, knowing only what the
+// screen reader says: each task as it starts, the text of each control as the pupil moves
+// through it (a picture by its words), and each verdict.
+void AnnouncementsTest::blindPupilSolvesEveryTask()
+{
+    QFETCH(Topic, topic);
+    const ExerciseWindow exercise = exerciseWindow(topic);
+    const int tasks = topic == Topic::Sound ? 2 : 4;
+    Form1->show();
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    heard.clear();
+    bool solved = false;
+    QTimer::singleShot(0, exercise.form, [&] {
+        const auto close = qScopeGuard([&exercise] { exercise.form->close(); });
+        QVERIFY(QTest::qWaitForWindowActive(exercise.form));
+        for (int task = 1; task <= tasks; ++task) {
+            solveTask(topic, task);
+            if (QTest::currentTestFailed())
+                return;
+            tabTo(QStringLiteral("Button1"));
+            key(Qt::Key_Return);
+            const bool last = task == tasks;
+            QCOMPARE(lastHeard(), last ? facts(topic).finalMessage : Right);
+            if (last)
+                break;
+            tabTo(QStringLiteral("Button2"));
+            key(Qt::Key_Return);
+        }
+        solved = true;
+    });
+    tabTo(facts(topic).topicButton);
+    key(Qt::Key_Return);
+    QVERIFY(solved);
+    QCOMPARE(exercise.mark->caption(), CompletionMark);
+    Form1->close();
 }
 
 QTEST_MAIN(AnnouncementsTest)

@@ -10,7 +10,10 @@
 #include "trainerfixture.h"
 #include "unit5.h"
 
+#include <QAccessible>
+#include <QBuffer>
 #include <QDir>
+#include <QPainter>
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
@@ -125,6 +128,8 @@ private slots:
     void characterOtherThanDigitMatchesNoColour();
     void encodingTasksHoldTheirRowsInA();
     void pictureLiesOverTheGrid();
+    void pictureToEncodeToldFromItsPixels_data();
+    void pictureToEncodeToldFromItsPixels();
     void linesAfterTheEighthIgnored_data();
     void linesAfterTheEighthIgnored();
     void everyOpeningReadsTheFirstFileAndFreesTheGrid_data();
@@ -336,8 +341,79 @@ void TestGraphicsExercise::pictureLiesOverTheGrid()
     pressCell(8, 1);
     QCOMPARE(cellStates(), before);
     QVERIFY(allCellsWhite());
-    // Nor does the keyboard reach the cells under it.
-    QCOMPARE(tabOrder(Form5), QStringList({"Button1", "Button2", "Memo1"}));
+    // Nor does the keyboard reach the cells under it; it reaches the picture, told in words.
+    QCOMPARE(tabOrder(Form5), QStringList({"Button1", "Button2", "Memo1", "Image1"}));
+}
+
+namespace
+{
+
+// The rows of a picture as a screen reader tells them: "черная" for 1, "белая" for 0.
+QStringList toldRows(const QStringList &rows)
+{
+    QStringList told{QStringLiteral("Рисунок из 8 строк по 8 клеток, строки сверху вниз")};
+    for (int row = 0; row < rows.size(); ++row) {
+        QStringList cells;
+        for (const QChar digit : rows.at(row))
+            cells << (digit == u'1' ? QStringLiteral("черная") : QStringLiteral("белая"));
+        told << QStringLiteral("Строка %1: %2").arg(row + 1).arg(cells.join(QStringLiteral(", ")));
+    }
+    return told;
+}
+
+// A teacher's picture of 8 x 8 points, or of 8 x 8 blocks of the given size with a grey grid
+// line at each block's edge: black where the row has 1.
+QByteArray teachersPicture(const QStringList &rows, int block)
+{
+    QImage picture(8 * block, 8 * block, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 8; ++column) {
+            const QRect cell(column * block, row * block, block, block);
+            if (rows.at(row).at(column) == u'1')
+                painter.fillRect(cell, Qt::black);
+            if (block > 1)
+                painter.fillRect(cell.left(), cell.top(), block, 1, Qt::gray);
+        }
+    }
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
+}
+
+} // namespace
+
+void TestGraphicsExercise::pictureToEncodeToldFromItsPixels_data()
+{
+    QTest::addColumn<int>("task");
+    QTest::addColumn<QByteArray>("picture");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("task 3, the committed picture") << 3 << QByteArray() << Task3Rows;
+    QTest::newRow("task 4, the committed picture") << 4 << QByteArray() << Task4Rows;
+    QTest::newRow("a teacher's picture of 8 x 8 points")
+        << 3 << teachersPicture(FirstRows, 1) << FirstRows;
+    QTest::newRow("a teacher's picture with a grid, transparent where white")
+        << 4 << teachersPicture(SecondRows, 25) << SecondRows;
+}
+
+// Read off the file as loaded: a screen reader tells the picture that is shown.
+void TestGraphicsExercise::pictureToEncodeToldFromItsPixels()
+{
+    QFETCH(int, task);
+    QFETCH(QByteArray, picture);
+    QFETCH(QStringList, rows);
+    if (!picture.isEmpty())
+        trainer.workingFolder().writeFile(EncodingPictures.at(task - 3), picture);
+    goToTask(task);
+    QCOMPARE(unit5::z, task);
+    auto *image = control<TImage>(Form5, "Image1");
+    QCOMPARE(image->description(), toldRows(rows));
+    QCOMPARE(QAccessible::queryAccessibleInterface(image)->textInterface()->text(0, -1),
+             toldRows(rows).join(u'\n'));
 }
 
 void TestGraphicsExercise::linesAfterTheEighthIgnored_data()

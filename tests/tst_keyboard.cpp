@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
+#include "keyboardpupil.h"
 #include "label.h"
 #include "trainerfixture.h"
 #include "unit1.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QtTest>
 
@@ -44,60 +44,6 @@ QStringList rowsOfFile(const QString &name)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         qFatal("cannot read %s", qPrintable(name));
     return QString::fromLatin1(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-}
-
-QWidget *focused()
-{
-    return QApplication::focusWidget();
-}
-
-void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QVERIFY2(focused(), "nothing has the keyboard focus");
-    QTest::keyClick(focused(), key, modifiers);
-}
-
-// Presses Tab until the control has the focus; a control that Tab does not reach fails.
-void tabTo(const QString &name)
-{
-    QStringList passed;
-    for (int presses = 0; presses < 20; ++presses) {
-        QVERIFY2(focused(), "nothing has the keyboard focus");
-        if (focused()->objectName().startsWith(name))
-            return;
-        passed << focused()->objectName();
-        key(Qt::Key_Tab);
-    }
-    QFAIL(
-        qPrintable(QStringLiteral("Tab does not reach %1, only %2").arg(name, passed.join(u' '))));
-}
-
-// From whichever cell the focus came to, to the top left cell, then row by row: Space on every
-// cell whose digit is 1.
-void paintByKeyboard(const QStringList &rows)
-{
-    for (int step = 0; step < 7; ++step) {
-        key(Qt::Key_Up);
-        key(Qt::Key_Left);
-    }
-    for (const QString &row : rows) {
-        for (int column = 0; column < 8; ++column) {
-            if (row.at(column) == u'1')
-                key(Qt::Key_Space);
-            key(Qt::Key_Right);
-        }
-        key(Qt::Key_Down);
-        for (int column = 0; column < 8; ++column)
-            key(Qt::Key_Left);
-    }
-}
-
-void typeRows(const QStringList &rows)
-{
-    for (const QString &row : rows) {
-        typeText(focused(), row);
-        key(Qt::Key_Return);
-    }
 }
 
 void giveAnswer(const KeyboardAnswer &answer)

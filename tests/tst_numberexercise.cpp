@@ -96,6 +96,7 @@ private slots:
     void taskNumberConvertsToTheAnswer_data();
     void taskNumberConvertsToTheAnswer();
     void pictureOfTheReverseConversionFitsTheBox();
+    void calculatorPicturesToldStepByStep();
     void pictureFileReadOnlyOnTheStepToTaskThree();
     void unreadablePictureFileLeavesTaskThreeWithoutIt_data();
     void unreadablePictureFileLeavesTaskThreeWithoutIt();
@@ -118,7 +119,8 @@ void TestNumberExercise::cleanup()
 void TestNumberExercise::windowAsDesigned()
 {
     QCOMPARE(Form4->geometry(), QRect(311, 54, 713, 573));
-    QCOMPARE(tabOrder(Form4), QStringList({"Edit1", "Button1", "Button2"}));
+    // The calculator picture told in words comes last.
+    QCOMPARE(tabOrder(Form4), QStringList({"Edit1", "Button1", "Button2", "Image1"}));
 }
 
 void TestNumberExercise::controlsAsDesigned_data()
@@ -183,6 +185,30 @@ void TestNumberExercise::pictureOfTheReverseConversionFitsTheBox()
     expectGuide(ReverseInstruction, pictureFromFile());
     const QSize pictureSize = control<TImage>(Form4, "Image1")->picture().size();
     QVERIFY(pictureSize.width() <= 664 && pictureSize.height() <= 272);
+}
+
+// The four numbered captions of each picture, with the numbers the Calculator shows.
+void TestNumberExercise::calculatorPicturesToldStepByStep()
+{
+    const auto steps = [](const char *from, const char *typed, const char *to, const char *result) {
+        return QStringList{
+            QStringLiteral(
+                "Два окна Калькулятора в виде Программист, стрелка от левого окна к правому"),
+            QStringLiteral("1. В левом окне установите переключатель %1").arg(from),
+            QStringLiteral("2. Наберите число %1").arg(typed),
+            QStringLiteral("3. В правом окне установите переключатель %1").arg(to),
+            QStringLiteral("4. Ответ: %1").arg(result)};
+    };
+    auto *image = control<TImage>(Form4, "Image1");
+    QCOMPARE(image->description(), steps("Dec", "147", "Bin", "10010011"));
+    for (int task = 1; task <= 2; ++task) {
+        answer(Form4, NumberTasks.at(task - 1).answer);
+        click(Form4, "Button2");
+    }
+    QCOMPARE(image->description(), steps("Bin", "11001101", "Dec", "205"));
+    Form4->close();
+    QVERIFY(Form4->open());
+    QCOMPARE(image->description(), steps("Dec", "147", "Bin", "10010011"));
 }
 
 void TestNumberExercise::pictureFileReadOnlyOnTheStepToTaskThree()

@@ -4,9 +4,11 @@
 #include "edit.h"
 #include "image.h"
 #include "label.h"
+#include "soundchartcolors.h"
 #include "trainerfixture.h"
 #include "unit6.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QPainter>
 #include <QtTest>
@@ -116,6 +118,8 @@ private slots:
     void nextWithoutWavePictureStopsHalfway();
     void pictureShownAtItsOwnSize_data();
     void pictureShownAtItsOwnSize();
+    void discretizedWaveToldFromItsPixels_data();
+    void discretizedWaveToldFromItsPixels();
 
 private:
     void damage(const QString &name, Damage kind);
@@ -392,3 +396,80 @@ void TestSoundExercise::pictureShownAtItsOwnSize()
 
 QTEST_MAIN(TestSoundExercise)
 #include "tst_soundexercise.moc"
+
+namespace
+{
+
+// A chart as a screen reader tells it: the scale, then the level of each marked point.
+QStringList toldChart(const QStringList &codes)
+{
+    QStringList told{
+        QStringLiteral(
+            "Шкала амплитуды: 8 уровней, снизу вверх 000, 001, 010, 011, 100, 101, 110, 111"),
+        QStringLiteral("Выделенных точек: %1, слева направо").arg(codes.size())};
+    for (int point = 0; point < codes.size(); ++point)
+        told << QStringLiteral("Точка %1 на уровне %2").arg(point + 1).arg(codes.at(point));
+    return told;
+}
+
+const QStringList Unreadable{
+    QStringLiteral("Уровни выделенных точек на этом рисунке не удалось прочитать")};
+
+// A teacher's chart: eight level lines 20 points apart, the lowest at row 200, and a marked
+// point on the level of each code, or a chart in colours of the teacher's own.
+QByteArray teachersChart(const QStringList &codes, bool ownColours)
+{
+    QImage chart(300, 240, QImage::Format_RGB32);
+    chart.fill(Qt::white);
+    QPainter painter(&chart);
+    const QColor line = ownColours ? QColor(Qt::lightGray) : SoundChartColors::LevelLine;
+    const QColor point = ownColours ? QColor(Qt::black) : SoundChartColors::MarkedPoint;
+    for (int level = 0; level < 8; ++level)
+        painter.fillRect(20, 200 - 20 * level, 260, 1, line);
+    for (int index = 0; index < codes.size(); ++index) {
+        const int level = codes.at(index).toInt(nullptr, 2);
+        painter.fillRect(40 + 30 * index - 3, 200 - 20 * level - 3, 7, 7, point);
+    }
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    chart.save(&buffer, "PNG");
+    return png;
+}
+
+} // namespace
+
+void TestSoundExercise::discretizedWaveToldFromItsPixels_data()
+{
+    QTest::addColumn<int>("task");
+    QTest::addColumn<QByteArray>("chart");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("task 1, the committed chart")
+        << 1 << QByteArray() << toldChart(SoundAnswers.at(0).split(u','));
+    QTest::newRow("task 2, the committed chart")
+        << 2 << QByteArray() << toldChart(SoundAnswers.at(1).split(u','));
+    const QStringList codes{"111", "000", "011"};
+    QTest::newRow("a teacher's chart in the trainer's colours")
+        << 1 << teachersChart(codes, false) << toldChart(codes);
+    QTest::newRow("a teacher's chart in colours of their own")
+        << 2 << teachersChart(codes, true) << Unreadable;
+}
+
+// Read off the file as loaded, and reached from the keyboard; the wave before it is not
+// told in words and is no stop.
+void TestSoundExercise::discretizedWaveToldFromItsPixels()
+{
+    QFETCH(int, task);
+    QFETCH(QByteArray, chart);
+    QFETCH(QStringList, told);
+    if (!chart.isEmpty())
+        trainer.workingFolder().writeFile(DiscretizedPictures.at(task - 1), chart);
+    goToTask(task);
+    auto *image = control<TImage>(Form6, "Image1");
+    QCOMPARE(image->description(), QStringList());
+    QVERIFY(!tabOrder(Form6).contains(QStringLiteral("Image1")));
+    press("Button3");
+    QCOMPARE(image->description(), told);
+    QCOMPARE(tabOrder(Form6), QStringList({"Button1", "Button2", "Button3", "Edit1", "Image1"}));
+}

@@ -52,7 +52,8 @@ private slots:
     void windowAsDesigned();
     void controlsAsDesigned_data();
     void controlsAsDesigned();
-    void enterAndEscapeDoNothing();
+    void enterChecksNothingAndEscapeCloses();
+    void codeTableToldLetterByLetter();
     void taskCodesAreTheLettersCodes_data();
     void taskCodesAreTheLettersCodes();
 
@@ -73,7 +74,8 @@ void TestTextExercise::cleanup()
 void TestTextExercise::windowAsDesigned()
 {
     QCOMPARE(Form3->geometry(), QRect(328, 118, 694, 498));
-    QCOMPARE(tabOrder(Form3), QStringList({"Edit1", "Button1", "Button2"}));
+    // The code table told in words comes last.
+    QCOMPARE(tabOrder(Form3), QStringList({"Edit1", "Button1", "Button2", "Image1"}));
 
     auto *table = control<TImage>(Form3, "Image1");
     QCOMPARE(table->picture().size(), QSize(668, 192));
@@ -101,15 +103,37 @@ void TestTextExercise::controlsAsDesigned()
     checkDesignedControlRow(Form3);
 }
 
-void TestTextExercise::enterAndEscapeDoNothing()
+// Enter presses no button; Escape closes the window as its close box does, the answer kept.
+void TestTextExercise::enterChecksNothingAndEscapeCloses()
 {
     auto *edit = control<TEdit>(Form3, "Edit1");
     edit->setFocus();
     typeText(edit, TextTasks.at(0).answer);
     QTest::keyClick(edit, Qt::Key_Return);
-    QTest::keyClick(edit, Qt::Key_Escape);
     QCOMPARE(control<TLabel>(Form3, "Label5")->caption(), QString());
     QVERIFY(Form3->isVisible());
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QVERIFY(!Form3->isVisible());
+    QCOMPARE(edit->text(), TextTasks.at(0).answer);
+    QCOMPARE(control<TLabel>(Form3, "Label5")->caption(), QString());
+}
+
+// A line on how to read it, then the 64 letters from А to я, each with its case and the
+// binary digits of its Windows-1251 byte.
+void TestTextExercise::codeTableToldLetterByLetter()
+{
+    const QString capitals = QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
+    const QString letters = capitals + capitals.toLower();
+    const QStringList codes = windows1251Codes(letters);
+    const QStringList told = control<TImage>(Form3, "Image1")->description();
+    QCOMPARE(told.size(), 1 + letters.size());
+    QVERIFY(told.first().startsWith(QStringLiteral("Буквы и их коды")));
+    for (int index = 0; index < letters.size(); ++index) {
+        const QString letterCase =
+            index < capitals.size() ? QStringLiteral("заглавная") : QStringLiteral("строчная");
+        QCOMPARE(told.at(index + 1),
+                 QStringLiteral("%1, %2: %3").arg(letters.at(index), letterCase, codes.at(index)));
+    }
 }
 
 void TestTextExercise::taskCodesAreTheLettersCodes_data()

@@ -204,7 +204,7 @@ private slots:
 
     void activationRunsOncePerOpening();
     void closingHidesAndKeepsWhatControlsHold();
-    void escapeDoesNotCloseAndEnterPressesNothing();
+    void enterPressesNothingAndEscapeCloses();
     void failingHandlerStopsThere_data();
     void failingHandlerStopsThere();
     void realErrorBoxAsksToGoOnOrEnd_data();
@@ -286,18 +286,22 @@ void TestToolkit::closingHidesAndKeepsWhatControlsHold()
     QCOMPARE(form->Edit1->text(), QStringLiteral("снег"));
 }
 
-void TestToolkit::escapeDoesNotCloseAndEnterPressesNothing()
+void TestToolkit::enterPressesNothingAndEscapeCloses()
 {
     whileModal(form, [this] {
         form->Edit1->setFocus();
         QTest::keyClick(form->Edit1, Qt::Key_Return);
         QTest::keyClick(form->Edit1, Qt::Key_Enter);
-        QTest::keyClick(form->Edit1, Qt::Key_Escape);
-        QTest::keyClick(form, Qt::Key_Escape);
         QCoreApplication::processEvents();
         QVERIFY(form->isVisible());
         QVERIFY(form->steps.isEmpty());
+        typeText(form->Edit1, QStringLiteral("снег"));
+        // As the close box: the window hides and keeps what its controls hold.
+        QTest::keyClick(form->Edit1, Qt::Key_Escape);
+        QVERIFY(!form->isVisible());
     });
+    QCOMPARE(form->Edit1->text(), QStringLiteral("снег"));
+    QVERIFY(form->steps.isEmpty());
 }
 
 void TestToolkit::failingHandlerStopsThere_data()
