@@ -3,16 +3,15 @@
 #include "application.h"
 #include "forms.h"
 #include "programicon.h"
+#include "qtapplicationwithoutoptions.h"
 #include "quietoutput.h"
-
-#include <QApplication>
 
 int main(int argc, char *argv[])
 {
 #ifdef NDEBUG
     silenceStandardError();
 #endif
-    QApplication qtApplication(argc, argv);
+    const QtApplicationWithoutOptions qtApplication(argc, argv);
     QApplication::setWindowIcon(programIcon());
     // Ties the windows to the menu entry of that name, whose icon desktops then show for them.
     QGuiApplication::setDesktopFileName(QStringLiteral(BITOVICHOK_APP_ID));

@@ -6,12 +6,11 @@
 #include "firstframe.h"
 #include "forms.h"
 #include "programicon.h"
-
-#include <QApplication>
+#include "qtapplicationwithoutoptions.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication qtApplication(argc, argv);
+    const QtApplicationWithoutOptions qtApplication(argc, argv);
     QApplication::setWindowIcon(programIcon());
     TApplication application;
     CreateForms(application);

@@ -11,10 +11,6 @@
 namespace
 {
 
-// Eight rows of eight digits with their line breaks take under a hundred bytes. The bound
-// leaves room for long rows and keeps whatever the file holds from filling the memory.
-constexpr qint64 MaxFileBytes = 4096;
-
 // The marks Notepad puts before the text when it saves as "UTF-8" or "Unicode". Such a mark
 // would become part of row 1 and the task could never be solved, so the file is refused.
 const QByteArray ByteOrderMarks[] = {QByteArray("\xEF\xBB\xBF"), QByteArray("\xFF\xFE"),
@@ -25,17 +21,17 @@ QByteArray readWholeSmallFile(QFile &file, DataFile &data)
     const QString tooLarge =
         QStringLiteral("файл слишком большой (больше %1 байт), а в нём должно быть всего %2 "
                        "строк по %3 цифр 0 и 1.")
-            .arg(MaxFileBytes)
+            .arg(CodeRowFileMaxBytes)
             .arg(CodeRowCount)
             .arg(CodeRowLength);
-    data.openForReading(MaxFileBytes, tooLarge);
+    data.openForReading(CodeRowFileMaxBytes, tooLarge);
     // One byte past the bound shows a file that has grown since its size was asked.
-    const QByteArray content = file.read(MaxFileBytes + 1);
+    const QByteArray content = file.read(CodeRowFileMaxBytes + 1);
     const bool readFailed = file.error() != QFileDevice::NoError;
     file.close();
     if (readFailed)
         data.fail(QStringLiteral("ошибка при чтении файла."));
-    if (content.size() > MaxFileBytes)
+    if (content.size() > CodeRowFileMaxBytes)
         data.fail(tooLarge);
     return content;
 }

@@ -25,11 +25,18 @@ struct CodeRowLine {
 };
 using CodeRowLines = std::array<CodeRowLine, CodeRowCount>;
 
+// The most a code-row file may hold. Eight rows of eight digits take under a hundred bytes, but
+// a teacher may write notes after the codes, in Russian two bytes a letter: the bound leaves
+// them pages of room and still keeps whatever a file holds from filling the memory, since the
+// file is read whole.
+constexpr qint64 CodeRowFileMaxBytes = 64 * 1024;
+
 // Reads the code rows of a picture from the plain text file that `file` names, one row per
 // line. Lines end at LF, CR or CRLF; a line break after the last row makes no further row.
 //
 // The file must hold exactly eight rows of at least eight bytes. A file of another shape, and
 // a file that cannot be read, raise a Failure that names the file and says what is wrong;
-// nothing is returned then. Only a regular file is opened (a FIFO would block), only a few
-// kilobytes of it are ever read, and it is closed again before the function returns.
+// nothing is returned then. Only a regular file is opened (a FIFO would block), a file over
+// CodeRowFileMaxBytes is refused unread, and the file is closed again before the function
+// returns.
 CodeRowLines readCodeRows(QFile &file);

@@ -28,8 +28,13 @@ QImage readPngFile(const QString &fileName)
     QImageReader reader(&file, "png");
     reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
+    // The decoder refuses a picture whose points would take more than its allocation limit, at
+    // four bytes a point, or eight for colours of 16 bits a channel; it would then only say
+    // that the read failed.
+    const int bitsPerPoint =
+        qMax<int>(QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel(), 32);
     const qint64 limitBytes = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-    if (size.isValid() && qint64(size.width()) * size.height() * 4 > limitBytes)
+    if (size.isValid() && qint64(size.width()) * size.height() * (bitsPerPoint / 8) > limitBytes)
         data.fail(QStringLiteral("рисунок слишком велик (%1 × %2 точек).")
                       .arg(size.width())
                       .arg(size.height()));

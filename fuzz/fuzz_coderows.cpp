@@ -17,8 +17,6 @@ namespace
 {
 
 const QString FileName = QStringLiteral("1.txt");
-// The most the reader takes from a file: eight short rows need under a hundred bytes.
-constexpr size_t MaxFileBytes = 4096;
 
 bool isLineBreak(char byte)
 {
@@ -60,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QFile file(FileName);
     try {
         const CodeRowLines lines = readCodeRows(file);
-        if (size > MaxFileBytes)
+        if (qint64(size) > CodeRowFileMaxBytes)
             brokenPromise("rows taken from a file over the size bound", size);
         for (const CodeRowLine &line : lines) {
             if (line.row.size() < CodeRowLength)

@@ -28,7 +28,7 @@ sed '3s/.$//' data/1.txt >"$runs/seeds/coderows/short-row.txt"
 cp data/*.png "$runs/seeds/pngfile/"
 
 # Inputs up to twice the code-row reader's size bound; pictures up to the largest seed.
-declare -A maxLength=([coderows]=8192 [pngfile]=65536)
+declare -A maxLength=([coderows]=131072 [pngfile]=65536)
 for target in coderows pngfile; do
     echo "== fuzz_$target for $seconds s"
     build-fuzz/fuzz/fuzz_$target -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \

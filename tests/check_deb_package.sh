@@ -5,12 +5,21 @@
 # installing it: its metadata and dependencies, its files, the data files as conffiles, the
 # desktop entry and metainfo (also with their validators), the changelog against CHANGELOG.md,
 # the hardening of the program, what lintian says, and that the packaged program starts in the
-# folder its menu entry names, which holds the committed data files.
-# Usage: check_deb_package.sh <build-folder> <source-folder>
+# folder its menu entry names, which holds the committed data files. The package is made from a
+# Release build, which alone promises what is checked here (the checked C functions need the
+# optimisation, lintian looks for them): a build of any other type is skipped with status 77.
+# Usage: check_deb_package.sh <build-folder> <source-folder> <build-type>
 set -euo pipefail
 
 build=$1
 source=$2
+build_type=${3-}
+if [[ $build_type != Release ]]; then
+    echo "SKIP: the Debian package is made from a Release build, and this build is of type" \
+        "'${build_type:-none}'; configure a build with -DCMAKE_BUILD_TYPE=Release to check" \
+        "the package"
+    exit 77
+fi
 data=$source/data
 app_id=org.example.bitovichok
 data_files=(1.txt 2.txt 13.png 14.png 15.png 16.png 17.png 18.png 22.png)

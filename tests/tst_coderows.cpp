@@ -23,12 +23,36 @@ namespace
 const QStringList Heart = {"00000000", "01100110", "11111111", "11111111",
                            "11111111", "01111110", "00111100", "00011000"};
 
+// The most a code-row file may hold, notes and all.
+constexpr qsizetype FileBound = 64 * 1024;
+
 QByteArray joined(const QStringList &rows, const char *lineEnd)
 {
     QByteArray text;
     for (const QString &row : rows)
         text += row.toLatin1() + lineEnd;
     return text;
+}
+
+// The heart with a Russian note after the code of row 1, two bytes a letter in UTF-8, that
+// makes the file that many bytes long.
+QByteArray heartWithNoteOfFileSize(qsizetype fileBytes)
+{
+    const QByteArray rows = joined(Heart, "\n");
+    const qsizetype noteBytes = fileBytes - rows.size();
+    const QByteArray note =
+        (noteBytes % 2 ? " " : "") + QStringLiteral("я").toUtf8().repeated(noteBytes / 2);
+    return Heart.first().toLatin1() + note + rows.mid(Heart.first().size());
+}
+
+// The rows the reader gives for that file: one character per byte.
+QStringList rowsOf(const QByteArray &content)
+{
+    QStringList rows;
+    for (const QByteArray &line : content.split('\n'))
+        rows << QString::fromLatin1(line);
+    rows.removeLast();
+    return rows;
 }
 
 // Reads the file and gives its rows and their texts, or the message of the failure.
@@ -132,6 +156,16 @@ void TestCodeRows::rowsOrClearError_data()
     QTest::newRow("empty line among eight")
         << QByteArray("00000000\n01100110\n11111111\n\n11111111\n01111110\n00111100\n00011000\n")
         << QStringList() << QStringLiteral("строка 4 короче 8 знаков");
+    // Notes after the codes make a file long: it is read up to the bound and refused one byte
+    // beyond.
+    for (const qsizetype fileBytes : {qsizetype(4100), FileBound}) {
+        const QByteArray content = heartWithNoteOfFileSize(fileBytes);
+        QTest::addRow("note on row 1, %lld bytes in all", qlonglong(fileBytes))
+            << content << rowsOf(content) << QString();
+    }
+    QTest::newRow("note on row 1, one byte over the bound")
+        << heartWithNoteOfFileSize(FileBound + 1) << QStringList()
+        << QStringLiteral("файл слишком большой (больше %1 байт)").arg(FileBound);
     QTest::newRow("one endless line") << QByteArray(5 * 1024 * 1024, '0') << QStringList()
                                       << QStringLiteral("файл слишком большой");
     QTest::newRow("many rows") << joined(Heart, "\n").repeated(2000) << QStringList()

@@ -617,6 +617,11 @@ void TestHostileFiles::codeRowFile_data()
         notedRows[2] += note;
         const auto [utf8Note, utf8Held] = noted(note.toUtf8());
         const auto [windows1251Note, windows1251Held] = noted(toWindows1251(note));
+        // A page of notes: some 4 100 bytes, two a letter.
+        const QString longNote = QStringLiteral(" ") + QString(2050, u'я');
+        QStringList longNotedRows = rows;
+        longNotedRows[2] += longNote;
+        const auto [longNoteText, longNoteHeld] = noted(longNote.toUtf8());
         // "ÿ" in Latin-1, "я" in Windows-1251.
         QStringList foreignByteRows = rows;
         foreignByteRows[4] = QStringLiteral("\xff") + rows.at(4).mid(1);
@@ -637,6 +642,8 @@ void TestHostileFiles::codeRowFile_data()
             << exactly(utf8Note) << QString() << notedRows << utf8Held << true;
         row("Windows-1251 note after the eighth column")
             << exactly(windows1251Note) << QString() << notedRows << windows1251Held << true;
+        row("a page of notes after the eighth column")
+            << exactly(longNoteText) << QString() << longNotedRows << longNoteHeld << true;
         row("a byte that is not UTF-8 in a row")
             << exactly(rowsText(foreignByteRows, "\n")) << QString() << foreignByteShown
             << foreignByteRows << false;

@@ -17,6 +17,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QMainWindow>
 #include <QMenu>
@@ -104,12 +105,14 @@ QImage blackAndWhite(const QSize &size, const std::function<bool(int x, int y)> 
     return picture;
 }
 
-QByteArray encoded(const QImage &image, const char *format)
+// The image in a file of that format; `compression` from 0 to 100, or the format's default.
+QByteArray encoded(const QImage &image, const char *format, int compression = -1)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
+    writer.setCompression(compression);
     writer.write(image);
     return bytes;
 }
@@ -473,6 +476,29 @@ void TestToolkit::loadFromFileReplacesPictureOnlyWhenComplete_data()
         << withFlippedByte(png, chunkOffset(png, "IHDR") + 17) << QStringLiteral("повреждён");
     QTest::newRow("enormous size")
         << withDeclaredSize(png, 60000, 60000) << QStringLiteral("слишком велик");
+
+    // The size bound on both sides: white pictures, compressed fast, and each one row or column
+    // larger in its header, which is all that is judged before decoding.
+    const auto white = [](const QSize &size, QImage::Format format) {
+        QImage image(size, format);
+        image.fill(Qt::white);
+        return encoded(image, "png", 11);
+    };
+    const QString tooLarge = QStringLiteral("рисунок слишком велик (%1 × %2 точек)");
+    // 33 554 432 points in 8 bits a colour channel, half as many in 16.
+    const QByteArray most8Bits = white({8192, 4096}, QImage::Format_RGB32);
+    QTest::newRow("8 bits, 8192 × 4096") << most8Bits << QString();
+    QTest::newRow("8 bits, 8192 × 4097")
+        << withDeclaredSize(most8Bits, 8192, 4097) << tooLarge.arg(8192).arg(4097);
+    const QByteArray most16Bits = white({4096, 4096}, QImage::Format_RGBX64);
+    QTest::newRow("16 bits, 4096 × 4096") << most16Bits << QString();
+    QTest::newRow("16 bits, 4096 × 4097")
+        << withDeclaredSize(most16Bits, 4096, 4097) << tooLarge.arg(4096).arg(4097);
+    // The decoder takes no side longer than a million points.
+    const QByteArray widest = white({1000000, 1}, QImage::Format_RGB32);
+    QTest::newRow("1000000 points wide") << widest << QString();
+    QTest::newRow("1000001 points wide")
+        << withDeclaredSize(widest, 1000001, 1) << QStringLiteral("рисунок повреждён");
 }
 
 void TestToolkit::loadFromFileReplacesPictureOnlyWhenComplete()
@@ -495,7 +521,8 @@ void TestToolkit::loadFromFileReplacesPictureOnlyWhenComplete()
 
     if (error.isEmpty()) {
         QVERIFY2(message.isEmpty(), qPrintable(message));
-        QCOMPARE(image.picture().size(), QSize(64, 48));
+        QBuffer file(&content);
+        QCOMPARE(image.picture().size(), QImageReader(&file, "png").size());
     } else {
         QVERIFY2(message.contains(error), qPrintable(message));
         QVERIFY(message.contains(QStringLiteral("«22.png»")));
