@@ -52,8 +52,9 @@ def digits_apart(code):
     return r"\D+".join(code)
 
 
-RIGHT = r"^Правильно! Нажми кнопку Далее"
-WRONG = r"^Неверно! Попробуй еще"
+# Orca names a notification's role before its text.
+RIGHT = r"(?:уведомление )?Правильно! Нажми кнопку Далее"
+WRONG = r"(?:уведомление )?Неверно! Попробуй еще"
 # What Orca says when it reads the window over again: its caption and role, or its title.
 WINDOW_REREAD = [r"Двоичное кодирование\s+диалог", r"Двоичное кодирование \w+ информации"]
 
@@ -73,8 +74,8 @@ def open_exercise(topic, task_text):
 def check(verdict):
     return [
         tab_to("Проверить"),
-        Step("Check speaks the verdict first", [key("space")], first=verdict,
-             says=[verdict[1:]], never=WINDOW_REREAD),
+        Step("Check speaks the verdict first", [key("space")], first="^" + verdict,
+             says=[verdict], never=WINDOW_REREAD),
     ]
 
 
@@ -122,14 +123,21 @@ def grid_task(rows):
 
 
 def memo_rows(rows):
-    """The read-only memo read row by row: Ctrl+Home to the first row, then Down."""
-    steps = [tab_to("Коды строк рисунка")]
-    for number, pressed in enumerate(["ctrl+Home", "Down", "Down"]):
+    """The read-only memo read row by row: Ctrl+Home to the first row (Orca says nothing
+    where the caret is there already), Down, Down, and Ctrl+Home back to the first row."""
+    def row_alone(pressed, number):
         others = [digits_apart(rows[other]) for other in (number - 1, number + 1)
                   if 0 <= other < len(rows)]
-        steps.append(Step("%s reads row %d alone" % (pressed, number + 1), [key(pressed)],
-                          says=[digits_apart(rows[number])], never=others))
-    return steps
+        return Step("%s reads row %d alone" % (pressed, number + 1), [key(pressed)],
+                    says=[digits_apart(rows[number])], never=others)
+    return [
+        tab_to("Коды строк рисунка"),
+        Step("ctrl+Home goes to row 1", [key("ctrl+Home")],
+             never=[digits_apart(row) for row in rows[1:] if row != rows[0]]),
+        row_alone("Down", 1),
+        row_alone("Down", 2),
+        row_alone("ctrl+Home", 0),
+    ]
 
 
 SOUND_TEXT = r"Чтобы закодировать его в двоичном коде"
