@@ -1,0 +1,197 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
+"""A blind pupil's way through the four exercises, with the keys pressed at each step and what
+Orca must say then. Patterns are regular expressions, searched in what Orca said after the
+keys; `first` is matched against the first thing it said about the program, its echo of the
+keys themselves left out."""
+
+from dataclasses import dataclass, field
+
+# The code rows the test writes into the graphics exercise's "1.txt" and "2.txt": a cross and
+# a plus, few black cells to paint, and rows 1 to 3 unlike each other.
+TASK1_ROWS = ["10000001", "01000010", "00100100", "00011000",
+              "00011000", "00100100", "01000010", "10000001"]
+TASK2_ROWS = ["00000000", "00011000", "00011000", "01111110",
+              "01111110", "00011000", "00011000", "00000000"]
+# The picture of the graphics exercise's task 3, "13.png", row 1 first: black cells are 1.
+TASK3_ROWS = ["00011000", "00100100", "01000010", "10100101",
+              "10000001", "01011010", "00100100", "00011000"]
+
+
+@dataclass
+class Step:
+    name: str
+    # What xdotool sends: ("key", "Tab shift+Tab ...") or ("type", "text").
+    keys: list
+    # Each pattern must be in what Orca said.
+    says: list = field(default_factory=list)
+    # The first thing Orca said must match this.
+    first: str = None
+    # No pattern of these may be in what Orca said.
+    never: list = field(default_factory=list)
+    # Orca must echo each of these letters and digits as its key is pressed: they arrived.
+    echoes: str = ""
+    # The keys are pressed again, up to this many times, until Orca says `says`: a pupil
+    # moving through the window with Tab until the control comes.
+    tries: int = 1
+    # Seconds to wait for what Orca must say; Orca falls behind on a long run of keys.
+    timeout: float = 5
+
+
+def key(names):
+    return ("key", names)
+
+
+def typed(text):
+    return ("type", text)
+
+
+def digits_apart(code):
+    """A code as a screen reader must get it: each digit on its own, apart from the next by
+    something that is not a digit."""
+    return r"\D+".join(code)
+
+
+# Orca names a notification's role before its text.
+RIGHT = r"(?:уведомление )?Правильно! Нажми кнопку Далее"
+WRONG = r"(?:уведомление )?Неверно! Попробуй еще"
+# What Orca says when it reads the window over again: its caption and role, or its title.
+WINDOW_REREAD = [r"Двоичное кодирование\s+диалог", r"Двоичное кодирование \w+ информации"]
+
+
+def tab_to(control, keys="Tab"):
+    return Step("%s to %s" % (keys, control), [key(keys)], says=[control], tries=8)
+
+
+def open_exercise(topic, task_text):
+    return [
+        tab_to(topic),
+        Step("«%s» opens the exercise and speaks task 1" % topic, [key("space")],
+             says=[r"Задание 1", task_text]),
+    ]
+
+
+def check(verdict):
+    return [
+        tab_to("Проверить"),
+        Step("Check speaks the verdict first", [key("space")], first="^" + verdict,
+             says=[verdict], never=WINDOW_REREAD),
+    ]
+
+
+def next_task(number, task_text):
+    return [
+        tab_to("Далее"),
+        Step("Next speaks task %d" % number, [key("space")],
+             says=[r"Задание %d" % number, task_text]),
+    ]
+
+
+def answer(text):
+    return [
+        tab_to("Ответ", "shift+Tab"),
+        Step("Typing «%s»" % text, [typed(text)], echoes=text),
+    ]
+
+
+def close_window():
+    return Step("Alt+F4 closes the window", [key("alt+F4")], says=[r"Кодирование"])
+
+
+def paint(rows):
+    """The keys that paint the black cells: from wherever the frame is to row 1, cell 1, then
+    from black cell to black cell, row after row, each row walked towards its far end."""
+    keys = ["Up"] * 7 + ["Left"] * 7
+    row, column = 0, 0
+    for number, code in enumerate(rows):
+        blacks = [index for index, digit in enumerate(code) if digit == "1"]
+        for target in blacks if number % 2 == 0 else reversed(blacks):
+            keys += ["Down"] * (number - row)
+            keys += ["Right"] * (target - column) + ["Left"] * (column - target)
+            keys.append("space")
+            row, column = number, target
+    return " ".join(keys), row + 1, column + 1
+
+
+def grid_task(rows):
+    keys, row, column = paint(rows)
+    return [
+        tab_to(r"Строка \d, клетка \d"),
+        Step("Painting the black cells", [key(keys)],
+             says=[r"Строка %d, клетка %d" % (row, column)], timeout=60),
+    ]
+
+
+def memo_rows(rows):
+    """The read-only memo read row by row: Ctrl+Home to the first row (Orca says nothing
+    where the caret is there already), Down, Down, and Ctrl+Home back to the first row."""
+    def row_alone(pressed, number):
+        others = [digits_apart(rows[other]) for other in (number - 1, number + 1)
+                  if 0 <= other < len(rows)]
+        return Step("%s reads row %d alone" % (pressed, number + 1), [key(pressed)],
+                    says=[digits_apart(rows[number])], never=others)
+    return [
+        tab_to("Коды строк рисунка"),
+        Step("ctrl+Home goes to row 1", [key("ctrl+Home")],
+             never=[digits_apart(row) for row in rows[1:] if row != rows[0]]),
+        row_alone("Down", 1),
+        row_alone("Down", 2),
+        row_alone("ctrl+Home", 0),
+    ]
+
+
+SOUND_TEXT = r"Чтобы закодировать его в двоичном коде"
+
+
+def pupil_steps():
+    """The table."""
+    return [
+        Step("The main window opens", [], says=[r"Кодирование текста"]),
+
+        *open_exercise("Кодирование текста", r"С помощью кодовой таблицы расшифруйте слово"),
+        tab_to("Таблица двоичных кодов"),
+        Step("Down reads a letter with its code", [key("Down")],
+             says=[r"\b[А-ЯЁа-яё]\b.*" + r"\D+".join(["[01]"] * 8)]),
+        *answer("снег"),
+        *check(RIGHT),
+        *next_task(2, r"С помощью кодовой таблицы расшифруйте слово"),
+        close_window(),
+
+        *open_exercise("Кодирование чисел", r"закодируйте число 231"),
+        *answer("1110011"),
+        *check(WRONG),
+        *answer("11100111"),
+        *check(RIGHT),
+        *next_task(2, r"закодируйте число 1023"),
+        *answer("1111111111"),
+        *check(RIGHT),
+        *next_task(3, r"расшифруйте число по его двочному коду"),
+        close_window(),
+
+        *open_exercise("Кодирование графики", r"Расшифруйте изображение по его коду"),
+        *memo_rows(TASK1_ROWS),
+        *grid_task(TASK1_ROWS),
+        *check(RIGHT),
+        *next_task(2, r"Расшифруйте изображение по его коду"),
+        *grid_task(TASK2_ROWS),
+        *check(RIGHT),
+        *next_task(3, r"Зашифруйте изображение двоичным кодом"),
+        tab_to("Черно-белый рисунок"),
+        Step("Down reads the picture's next row, black and white cells", [key("Down")],
+             says=[r"(?i)черн", r"(?i)бел"]),
+        tab_to("Коды строк рисунка"),
+        Step("Typing the rows of the picture, Enter after each",
+             [part for row in TASK3_ROWS for part in (typed(row), key("Return"))],
+             echoes="".join(TASK3_ROWS), timeout=40),
+        *check(RIGHT),
+        close_window(),
+
+        *open_exercise("Кодирование звука", SOUND_TEXT),
+        tab_to("Дискретизировать"),
+        Step("«Дискретизировать» speaks the new instruction", [key("space")],
+             says=[r"Запишите коды выделенных точек звуковой волны"]),
+        *answer("011,010,101,101,001,010,100,010"),
+        *check(RIGHT),
+        *next_task(2, SOUND_TEXT),
+        close_window(),
+    ]

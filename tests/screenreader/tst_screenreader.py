@@ -1,0 +1,190 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
+"""The trainer with the real screen reader: Orca on a desktop of its own, the trainer driven
+by keys alone, Orca's speech checked step by step against the table in steps.py and printed.
+
+    tst_screenreader.py TRAINER DATA_FOLDER
+
+Exits 0 when every step passes, 1 when one fails, and 77 (a skip for CTest) when a program
+it needs is not installed."""
+
+import re
+import shutil
+import signal
+import sys
+import time
+
+from desktop import Desktop, DesktopError, missing_packages
+from orcaspeech import ECHO, SILENCED, SPOKEN, OrcaSpeech
+from steps import TASK1_ROWS, TASK2_ROWS, pupil_steps
+
+SKIP = 77
+# A binary code read out as a number: several 0 and 1 digits in a row, no other digit beside.
+BINARY_RUN = re.compile(r"(?<!\d)[01]{3,}(?!\d)")
+# How long Orca must keep quiet after what it had to say before a step is over.
+QUIET = 1.0
+# All of it, beyond which the run is cut short and everything stopped.
+RUN_LIMIT = 420
+# How long a key with modifiers is held, as a pupil holds it. Orca judges what a key did by the
+# modifiers of the last key event it has seen: Ctrl let go too soon, Ctrl+Home counts as Home.
+CHORD_HOLD = "0.3"
+
+
+class Run:
+    def __init__(self, desktop, speech):
+        self.desktop = desktop
+        self.speech = speech
+        # What the pupil typed: Orca may read it back as it stands, binary or not.
+        self.typed = []
+        self.failures = 0
+
+    def press(self, keys):
+        for kind, value in keys:
+            if kind == "type":
+                self.typed.append(value)
+                self.desktop.xdotool("type", "--delay", "60", value)
+                continue
+            plain = []
+            for name in value.split() + [None]:
+                if name and "+" not in name:
+                    plain.append(name)
+                    continue
+                if plain:
+                    self.desktop.xdotool("key", "--delay", "40", *plain)
+                    plain = []
+                if name:
+                    *modifiers, key = name.split("+")
+                    self.desktop.xdotool("keydown", *modifiers, "key", key, "sleep", CHORD_HOLD,
+                                         "keyup", *reversed(modifiers))
+
+    def run_step(self, number, step):
+        for attempt in range(step.tries):
+            mark = self.speech.mark()
+            self.press(step.keys)
+            # A pupil tabbing on waits only until Orca has named the control reached.
+            heard = self.speech.wait(
+                mark, lambda heard: self.heard_all(step, heard) or (step.tries > 1 and any(
+                    utterance.kind == SPOKEN for utterance in heard)), step.timeout, QUIET)
+            if self.heard_all(step, heard):
+                break
+        problems = self.problems(step, heard)
+        self.report(number, step, heard, problems, attempt + 1)
+        if problems:
+            self.failures += 1
+
+    @staticmethod
+    def said(heard):
+        return "\n".join(utterance.text for utterance in heard if utterance.kind != SILENCED)
+
+    @staticmethod
+    def echoed(heard):
+        """The letters and digits Orca echoed as their keys were pressed."""
+        return "".join(utterance.text.strip() for utterance in heard
+                       if utterance.kind == ECHO and len(utterance.text.strip()) == 1)
+
+    @staticmethod
+    def letters(text):
+        return "".join(character for character in text if character.isalnum())
+
+    def heard_all(self, step, heard):
+        text = self.said(heard)
+        return (all(re.search(pattern, text, re.S) for pattern in step.says)
+                and self.echoed(heard) == self.letters(step.echoes))
+
+    def problems(self, step, heard):
+        text = self.said(heard)
+        problems = ["not said: %s" % pattern for pattern in step.says
+                    if not re.search(pattern, text, re.S)]
+        problems += ["said: %s" % pattern for pattern in step.never
+                     if re.search(pattern, text, re.S)]
+        if self.echoed(heard) != self.letters(step.echoes):
+            problems.append("echoed «%s», not «%s»" % (self.echoed(heard),
+                                                      self.letters(step.echoes)))
+        spoken = [utterance for utterance in heard if utterance.kind == SPOKEN]
+        if step.first and not (spoken and re.search(step.first, spoken[0].text)):
+            problems.append("the first thing said is not %s" % step.first)
+        problems += self.cut_off(step, heard)
+        for utterance in spoken:
+            for run in BINARY_RUN.findall(utterance.text):
+                if not any(run in text for text in self.typed):
+                    problems.append("a binary code read as a number: %s" % run)
+        return problems
+
+    @staticmethod
+    def cut_off(step, heard):
+        """What Orca had to say at this step and silenced again, for the program's sake."""
+        patterns = step.says + ([step.first] if step.first else [])
+        problems = []
+        for index, utterance in enumerate(heard):
+            if utterance.kind != SPOKEN or not any(re.search(p, utterance.text) for p in patterns):
+                continue
+            for later in heard[index + 1:]:
+                if later.kind == SILENCED:
+                    problems.append("«%s» silenced at once by %s" % (utterance.text, later.text))
+                    break
+        return problems
+
+    @staticmethod
+    def report(number, step, heard, problems, presses):
+        verdict = "FAIL" if problems else "PASS"
+        keys = " ".join(value if kind == "key" else "«%s»" % value.replace("\n", "⏎")
+                        for kind, value in step.keys)
+        if presses > 1:
+            keys += " (×%d)" % presses
+        print("[%s] %2d. %s  keys: %s" % (verdict, number, step.name, keys or "none"))
+        start = heard[0].seconds if heard else 0
+        for utterance in heard:
+            said = "«%s»" % utterance.text.replace("\n", "⏎")
+            if utterance.kind == ECHO:
+                said += " (key echo)"
+            elif utterance.kind == SILENCED:
+                said = "(silenced by %s)" % utterance.text
+            print("        %5.2f s  %s" % (utterance.seconds - start, said))
+        for problem in problems:
+            print("        ✗ " + problem)
+        sys.stdout.flush()
+
+
+def main(trainer, data):
+    missing = missing_packages()
+    if missing:
+        print("SKIP: the screen-reader test needs these Debian packages: "
+              "apt-get install --no-install-recommends " + " ".join(missing))
+        return SKIP
+    desktop = Desktop()
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped by SIGTERM"))
+    signal.signal(signal.SIGALRM, lambda *_: sys.exit("the run took over %d s" % RUN_LIMIT))
+    signal.alarm(RUN_LIMIT)
+    try:
+        desktop.start()
+        speech = OrcaSpeech(desktop.orca_log)
+        if not speech.wait(0, lambda heard: len(heard) > 0, 60, QUIET):
+            desktop.check_running()
+            raise DesktopError("Orca said nothing within a minute of its start")
+        work = desktop.folder / "data"
+        shutil.copytree(data, work)
+        for name, rows in (("1.txt", TASK1_ROWS), ("2.txt", TASK2_ROWS)):
+            (work / name).write_text("\n".join(rows) + "\n")
+        desktop.start_program("bitovichok", [trainer], cwd=work, extra_env={
+            "QT_QPA_PLATFORM": "xcb",
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+        })
+        run = Run(desktop, speech)
+        steps = pupil_steps()
+        began = time.monotonic()
+        for number, step in enumerate(steps, 1):
+            desktop.check_running()
+            run.run_step(number, step)
+        print("%d of %d steps passed in %.0f s" % (len(steps) - run.failures, len(steps),
+                                                   time.monotonic() - began))
+        return 1 if run.failures else 0
+    except DesktopError as error:
+        print("ERROR: %s" % error)
+        return 1
+    finally:
+        signal.alarm(0)
+        desktop.stop()
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
