@@ -35,8 +35,7 @@ QStringList codeTableLines()
 {
     QStringList lines{
         QStringLiteral("Буквы и их коды, по строке на букву: сначала заглавные от А до Я, "
-                       "потом строчные от а до я. Стрелки вверх и вниз читают "
-                       "строки, нажатая буква находит свою строку")};
+                       "потом строчные от а до я; нажатая буква находит свою строку")};
     for (const LetterCode &entry : letterCodes()) {
         const QString letterCase =
             entry.letter.isUpper() ? QStringLiteral("заглавная") : QStringLiteral("строчная");
@@ -60,7 +59,7 @@ void TForm3::layOutControls()
                         QStringLiteral("Таблица двоичных кодов русских букв"));
     Image1 = newPicture(QRect(8, 64, 672, 202), QStringLiteral(":/pictures/letter-codes.png"),
                         CodeTableDescription);
-    Image1->setDescription(codeTableLines());
+    Image1->setTextAlternative(codeTableLines());
     layOutTypedTask(QPoint(16, 312));
     setLastInTabOrder(Image1);
 }

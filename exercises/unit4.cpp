@@ -82,7 +82,7 @@ void TForm4::layOutControls()
     Label2 = new TLabel(this, "Label2", QRect(8, 32, 696, 40), DesignedInstruction);
     Image1 = newPicture(QRect(24, 72, 664, 272), CalculatorIllustration,
                         CalculatorIllustrationDescription);
-    Image1->setDescription(CalculatorIllustrationSteps);
+    Image1->setTextAlternative(CalculatorIllustrationSteps);
     layOutTypedTask(QPoint(24, 384));
     setLastInTabOrder(Image1);
 }
@@ -92,7 +92,7 @@ void TForm4::prepareTasks()
     Label2->setCaption(DesignedInstruction);
     Image1->setBuiltinPicture(CalculatorIllustration);
     Image1->setAccessibleName(CalculatorIllustrationDescription);
-    Image1->setDescription(CalculatorIllustrationSteps);
+    Image1->setTextAlternative(CalculatorIllustrationSteps);
 }
 
 void TForm4::stepTo(int number)
@@ -111,6 +111,6 @@ void TForm4::stepTo(int number)
     Image1->setAccessibleName(ReverseConversionDescription);
     // The picture is a data file: its steps are told as the picture that comes with the
     // trainer shows them.
-    Image1->setDescription(ReverseConversionSteps);
+    Image1->setTextAlternative(ReverseConversionSteps);
     startAnswering();
 }

@@ -234,7 +234,7 @@ void TForm5::showPictureToEncode(const QString &fileName)
     Image1->LoadFromFile(fileName);
     // Told from the pixels of the file as loaded, so that a teacher's own picture is told as
     // it is.
-    Image1->setDescription(describeCellPicture(Image1->picture(), GridSize, GridSize));
+    Image1->setTextAlternative(describeCellPicture(Image1->picture(), GridSize, GridSize));
 }
 
 void TForm5::coverGrid(bool covered)
@@ -242,7 +242,7 @@ void TForm5::coverGrid(bool covered)
     Image1->setVisible(covered);
     // A hidden picture has nothing to tell.
     if (!covered)
-        Image1->setDescription({});
+        Image1->setTextAlternative({});
     gridKeyboard->setReachable(!covered);
     for (TShape *cell : cells)
         cell->setCovered(covered);

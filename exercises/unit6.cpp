@@ -100,7 +100,7 @@ void TForm6::showWave(int number)
     Label2->setCaption(WaveShown.line);
     Image1->LoadFromFile(task(number).file);
     Image1->setAccessibleName(WaveDescription);
-    Image1->setDescription({});
+    Image1->setTextAlternative({});
 }
 
 void TForm6::setButtonsForNewTask()
@@ -115,7 +115,7 @@ void TForm6::Button3Click()
     // Loading comes first: when the picture cannot be read, nothing else changes.
     Image1->LoadFromFile(task(z).secondViewFile);
     Image1->setAccessibleName(DiscretizedWaveDescription);
-    Image1->setDescription(describeSoundChart(Image1->picture()));
+    Image1->setTextAlternative(describeSoundChart(Image1->picture()));
     switchOff(Button3);
     Button1->setEnabled(true);
     Label2->setCaption(WaveDiscretized.line);

@@ -34,6 +34,14 @@ const QString Calculator =
 const QString ReverseCalculator =
     QStringLiteral("Два окна Калькулятора: перевод числа из двоичного кода в обычный вид");
 const QString Wave = QStringLiteral("Звуковая волна: график амплитуды A по времени t");
+// A picture told in words describes itself by the first line of its words, and says how it
+// is read.
+const QString CodeTableTold = QStringLiteral(
+    "Буквы и их коды, по строке на букву: сначала заглавные от А до Я, потом строчные от а до "
+    "я; нажатая буква находит свою строку. Стрелки вверх и вниз читают рисунок по строкам");
+const QString CalculatorTold =
+    QStringLiteral("Два окна Калькулятора в виде Программист, стрелка от левого окна к правому. "
+                   "Стрелки вверх и вниз читают рисунок по строкам");
 const QString DiscretizedWave = QStringLiteral(
     "Звуковая волна, разбитая на временные участки, с выделенными точками и шкалой кодов");
 
@@ -199,11 +207,11 @@ void AccessibilityTest::controlsNamedInRussian_data()
     row("main", Form1, "Label7", "", "Отметка выполнения: Кодирование звука");
     row("about", Form2, "Image1", "Рисунок: двоичные цифры на синем фоне");
     row("about", Form2, "Memo1", "Назначение программы");
-    row("text", Form3, "Image1", "Таблица двоичных кодов русских букв");
+    row("text", Form3, "Image1", "Таблица двоичных кодов русских букв", CodeTableTold);
     row("text", Form3, "Edit1", "Ответ");
     row("text", Form3, "Button1", "Проверить");
     row("text", Form3, "Button2", "Далее");
-    row("numbers", Form4, "Image1", Calculator);
+    row("numbers", Form4, "Image1", Calculator, CalculatorTold);
     row("numbers", Form4, "Edit1", "Ответ");
     row("graphics", Form5, "Memo1", "Коды строк рисунка");
     row("graphics", Form5, "Image1",
@@ -373,17 +381,17 @@ void AccessibilityTest::treeAsAScreenReaderSeesIt_data()
     row("about", "Memo1", Form2, A::EditableText, "Назначение программы", {},
         {"focusable", "editable", "multiLine"}, {focus});
     row("text", "window", Form3, A::Dialog, exerciseCaption, "Кодирование текста");
-    // A picture told in words is a read-only text that the keyboard reaches.
-    const QStringList describedPicture{"focusable", "readOnly", "multiLine"};
-    row("text", "Image1", Form3, A::EditableText, "Таблица двоичных кодов русских букв", {},
-        describedPicture, {focus});
+    // A picture told in words is an image with a read-only text that the keyboard reaches.
+    const QStringList toldPicture{"focusable", "readOnly", "multiLine"};
+    row("text", "Image1", Form3, A::Graphic, "Таблица двоичных кодов русских букв", CodeTableTold,
+        toldPicture, {focus});
     row("text", "Edit1", Form3, A::EditableText, "Ответ", {}, {"focusable", "editable"}, {focus});
     row("text", "Button1", Form3, A::PushButton, "Проверить", {}, focusable, button);
     // The feedback line is read as shown; its hidden notification speaks each verdict.
     row("text", "Label5", Form3, A::StaticText, "", {}, readOnly);
     row("text", "announcer", Form3, A::Notification, "");
     row("numbers", "window", Form4, A::Dialog, exerciseCaption, "Кодирование чисел");
-    row("numbers", "Image1", Form4, A::EditableText, Calculator, {}, describedPicture, {focus});
+    row("numbers", "Image1", Form4, A::Graphic, Calculator, CalculatorTold, toldPicture, {focus});
     row("graphics", "window", Form5, A::Dialog, exerciseCaption, "Кодирование графики");
     row("graphics", "Memo1", Form5, A::EditableText, "Коды строк рисунка", {},
         {"focusable", "readOnly", "multiLine"}, {focus});

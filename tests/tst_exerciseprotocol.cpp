@@ -18,6 +18,7 @@
 #include "unit1.h"
 #include "unit5.h"
 
+#include <QApplication>
 #include <QtTest>
 
 using namespace expected;
@@ -246,6 +247,8 @@ private slots:
     void everyOpeningRestartsAtTaskOne();
     void mainWindowButtonOpensIt_data();
     void mainWindowButtonOpensIt();
+    void lastCheckLeavesTheAnswerAsTyped_data();
+    void lastCheckLeavesTheAnswerAsTyped();
 
 private:
     TrainerFixture trainer{TrainerFixture::Controls::AllMade};
@@ -568,6 +571,44 @@ void TestExerciseProtocol::mainWindowButtonOpensIt()
     QVERIFY(sawExercise);
     QVERIFY(!window.form->isVisible());
     Form1->hide();
+}
+
+void TestExerciseProtocol::lastCheckLeavesTheAnswerAsTyped_data()
+{
+    QTest::addColumn<Topic>("topic");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("text") << Topic::Text << QStringLiteral("Edit1");
+    QTest::newRow("numbers") << Topic::Numbers << QStringLiteral("Edit1");
+    // Next stays enabled there and takes the focus.
+    QTest::newRow("graphics") << Topic::Graphics << QStringLiteral("Button2");
+    QTest::newRow("sound") << Topic::Sound << QStringLiteral("Edit1");
+}
+
+// Check, pressed from the keyboard, disables itself: the focus goes on, and the pupil's last
+// answer stays as typed, nothing of it selected.
+void TestExerciseProtocol::lastCheckLeavesTheAnswerAsTyped()
+{
+    QFETCH(Topic, topic);
+    QFETCH(QString, focused);
+    const ExerciseWindow window = exerciseWindow(topic);
+    QVERIFY(window.form->open());
+    QVERIFY(QTest::qWaitForWindowActive(window.form));
+    const int last = facts(topic).taskCount;
+    goToTask(window, last);
+    makeAnswerable(window);
+    enterAnswer(window, rightAnswer(topic, last));
+    auto *checkButton = control<TButton>(window.form, "Button1");
+    checkButton->setFocus();
+    QTest::keyClick(checkButton, Qt::Key_Return);
+
+    QCOMPARE(feedback(window)->caption(), facts(topic).finalMessage);
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    QCOMPARE(shownAnswer(window), rightAnswer(topic, last));
+    if (topic == Topic::Graphics)
+        QVERIFY(!control<TMemo>(window.form, "Memo1")->textCursor().hasSelection());
+    else
+        QCOMPARE(control<TEdit>(window.form, "Edit1")->selectedText(), QString());
 }
 
 QTEST_MAIN(TestExerciseProtocol)

@@ -411,7 +411,7 @@ void TestGraphicsExercise::pictureToEncodeToldFromItsPixels()
     goToTask(task);
     QCOMPARE(unit5::z, task);
     auto *image = control<TImage>(Form5, "Image1");
-    QCOMPARE(image->description(), toldRows(rows));
+    QCOMPARE(image->textAlternative(), toldRows(rows));
     QCOMPARE(QAccessible::queryAccessibleInterface(image)->textInterface()->text(0, -1),
              toldRows(rows).join(u'\n'));
 }

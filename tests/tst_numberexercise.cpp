@@ -200,15 +200,15 @@ void TestNumberExercise::calculatorPicturesToldStepByStep()
             QStringLiteral("4. Ответ: %1").arg(result)};
     };
     auto *image = control<TImage>(Form4, "Image1");
-    QCOMPARE(image->description(), steps("Dec", "147", "Bin", "10010011"));
+    QCOMPARE(image->textAlternative(), steps("Dec", "147", "Bin", "10010011"));
     for (int task = 1; task <= 2; ++task) {
         answer(Form4, NumberTasks.at(task - 1).answer);
         click(Form4, "Button2");
     }
-    QCOMPARE(image->description(), steps("Bin", "11001101", "Dec", "205"));
+    QCOMPARE(image->textAlternative(), steps("Bin", "11001101", "Dec", "205"));
     Form4->close();
     QVERIFY(Form4->open());
-    QCOMPARE(image->description(), steps("Dec", "147", "Bin", "10010011"));
+    QCOMPARE(image->textAlternative(), steps("Dec", "147", "Bin", "10010011"));
 }
 
 void TestNumberExercise::pictureFileReadOnlyOnTheStepToTaskThree()

@@ -3,12 +3,17 @@
 #include "button.h"
 #include "edit.h"
 #include "graphicsgrid.h"
+#include "keyboardpupil.h"
 #include "memo.h"
+#include "shape.h"
 #include "trainerfixture.h"
+#include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
 #include "unit5.h"
 
+#include <QApplication>
+#include <QMenuBar>
 #include <QtTest>
 
 // What every opening of a window does anew, whatever the last pupil left: its place, the
@@ -28,6 +33,11 @@ private slots:
     void restartLeavesNothingToUndo();
     void nextLeavesNothingToUndo_data();
     void nextLeavesNothingToUndo();
+    void escapeClosesAsTheCloseBox_data();
+    void escapeClosesAsTheCloseBox();
+    void focusReturnsWhereItWas_data();
+    void focusReturnsWhereItWas();
+    void gridFrameStartsAtTheFirstCell();
 
 private:
     TrainerFixture trainer{TrainerFixture::Controls::AtFirstOpening};
@@ -167,6 +177,82 @@ void TestOpenings::nextLeavesNothingToUndo()
         QCOMPARE(textOf(control(form, field)), QString());
         pressCtrlZ(control(form, field));
         QCOMPARE(textOf(control(form, field)), QString());
+    });
+}
+
+void TestOpenings::escapeClosesAsTheCloseBox_data()
+{
+    addWindowRows();
+}
+
+// From the first control of the window, whatever it is: a field, a memo, a button.
+void TestOpenings::escapeClosesAsTheCloseBox()
+{
+    QFETCH(TForm *, form);
+    whileModal(form, [form] {
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        key(Qt::Key_Escape);
+        QVERIFY(!form->isVisible());
+    });
+}
+
+void TestOpenings::focusReturnsWhereItWas_data()
+{
+    QTest::addColumn<std::function<void()>>("opening");
+    QTest::addColumn<QString>("before");
+    QTest::newRow("About from the menu, by the keyboard") << std::function<void()>([] {
+        key(Qt::Key_Alt);
+        QVERIFY(qobject_cast<QMenuBar *>(focused()));
+        key(Qt::Key_Return);
+    }) << QStringLiteral("Button3");
+    QTest::newRow("About from the menu, by the mouse") << std::function<void()>([] {
+        QTest::mouseClick(Form1->MainMenu1, Qt::LeftButton, {},
+                          Form1->MainMenu1->actionGeometry(Form1->MenuItem1).center());
+    }) << QStringLiteral("Button2");
+    QTest::newRow("an exercise from its button")
+        << std::function<void()>([] { key(Qt::Key_Space); }) << QStringLiteral("Button4");
+}
+
+// The pupil goes on in the main window where the opening began.
+void TestOpenings::focusReturnsWhereItWas()
+{
+    QFETCH(std::function<void()>, opening);
+    QFETCH(QString, before);
+    Form1->show();
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    control(Form1, before)->setFocus();
+    bool opened = false;
+    QTimer::singleShot(0, Form1, [&opened] {
+        QWidget *modal = QApplication::activeModalWidget();
+        opened = modal != nullptr && QTest::qWaitForWindowActive(modal);
+        if (modal)
+            modal->close();
+    });
+    opening();
+    QVERIFY(opened);
+    // As the desktop gives the main window back its activation.
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(focused());
+    QCOMPARE(focused()->objectName(), before);
+    Form1->close();
+}
+
+// Tab comes to row 1, cell 1 at every opening, wherever the frame was left.
+void TestOpenings::gridFrameStartsAtTheFirstCell()
+{
+    whileModal(Form5, [] {
+        QVERIFY(QTest::qWaitForWindowActive(Form5));
+        tabTo(QStringLiteral("Shape"));
+        key(Qt::Key_Down);
+        key(Qt::Key_Right);
+        QCOMPARE(focused(), Form5->shape(10));
+    });
+    whileModal(Form5, [] {
+        QVERIFY(QTest::qWaitForWindowActive(Form5));
+        tabTo(QStringLiteral("Shape"));
+        QCOMPARE(focused(), Form5->shape(1));
     });
 }
 

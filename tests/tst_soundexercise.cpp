@@ -467,9 +467,9 @@ void TestSoundExercise::discretizedWaveToldFromItsPixels()
         trainer.workingFolder().writeFile(DiscretizedPictures.at(task - 1), chart);
     goToTask(task);
     auto *image = control<TImage>(Form6, "Image1");
-    QCOMPARE(image->description(), QStringList());
+    QCOMPARE(image->textAlternative(), QStringList());
     QVERIFY(!tabOrder(Form6).contains(QStringLiteral("Image1")));
     press("Button3");
-    QCOMPARE(image->description(), told);
+    QCOMPARE(image->textAlternative(), told);
     QCOMPARE(tabOrder(Form6), QStringList({"Button1", "Button2", "Button3", "Edit1", "Image1"}));
 }

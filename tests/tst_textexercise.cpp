@@ -125,7 +125,7 @@ void TestTextExercise::codeTableToldLetterByLetter()
     const QString capitals = QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
     const QString letters = capitals + capitals.toLower();
     const QStringList codes = windows1251Codes(letters);
-    const QStringList told = control<TImage>(Form3, "Image1")->description();
+    const QStringList told = control<TImage>(Form3, "Image1")->textAlternative();
     QCOMPARE(told.size(), 1 + letters.size());
     QVERIFY(told.first().startsWith(QStringLiteral("Буквы и их коды")));
     for (int index = 0; index < letters.size(); ++index) {

@@ -3,6 +3,7 @@
 #include "accessibility.h"
 
 #include "announcer.h"
+#include "edit.h"
 #include "form.h"
 #include "image.h"
 #include "label.h"
@@ -17,8 +18,9 @@
 namespace
 {
 
-// A picture, named for what it is. One with a description is read as a read-only text of
-// its lines, with the caret at the start of the line the keyboard is on.
+// A picture, named for what it is. One told in words is read as a read-only text of its
+// lines, with the caret at the start of the line the keyboard is on. A screen reader asks what
+// an object is once: every picture is an image with a text, empty while it is not told.
 class ImageAccessible : public QAccessibleWidget,
                         public QAccessibleImageInterface,
                         public SpokenTextInterface
@@ -26,15 +28,10 @@ class ImageAccessible : public QAccessibleWidget,
 public:
     explicit ImageAccessible(TImage *image) : QAccessibleWidget(image, QAccessible::Graphic) {}
 
-    QAccessible::Role role() const override
-    {
-        return described() ? QAccessible::EditableText : QAccessible::Graphic;
-    }
-
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        if (described()) {
+        if (!image()->textAlternative().isEmpty()) {
             state.readOnly = true;
             state.multiLine = true;
         }
@@ -45,9 +42,16 @@ public:
     {
         if (type == QAccessible::ImageInterface)
             return static_cast<QAccessibleImageInterface *>(this);
-        if (type == QAccessible::TextInterface && described())
+        if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Description)
+            return spokenForm(widget()->accessibleDescription());
+        return QAccessibleWidget::text(kind);
     }
 
     QString imageDescription() const override { return widget()->accessibleName(); }
@@ -55,13 +59,16 @@ public:
     QPoint imagePosition() const override { return rect().topLeft(); }
 
 protected:
-    QString shownText() const override { return image()->description().join(QLatin1Char('\n')); }
+    QString shownText() const override
+    {
+        return image()->textAlternative().join(QLatin1Char('\n'));
+    }
 
     int shownCursor() const override
     {
         int start = 0;
         for (int line = 0; line < image()->currentLine(); ++line)
-            start += int(image()->description().at(line).size()) + 1;
+            start += int(image()->textAlternative().at(line).size()) + 1;
         return start;
     }
 
@@ -69,7 +76,6 @@ protected:
 
 private:
     TImage *image() const { return static_cast<TImage *>(widget()); }
-    bool described() const { return !image()->description().isEmpty(); }
 };
 
 // A label read in its spoken form, unless it has a name of its own.
@@ -91,6 +97,68 @@ public:
             return spokenForm(static_cast<TLabel *>(widget())->caption());
         return QAccessibleWidget::text(kind);
     }
+};
+
+// An answer field read in its spoken form: a code the pupil typed is read back digit by digit.
+class EditAccessible : public QAccessibleWidget, public SpokenTextInterface
+{
+public:
+    explicit EditAccessible(TEdit *edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = edit()->isReadOnly();
+        state.editable = !edit()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return spokenForm(edit()->text());
+        return QAccessibleWidget::text(kind);
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+protected:
+    QString shownText() const override { return edit()->text(); }
+    int shownCursor() const override { return edit()->cursorPosition(); }
+    void setShownCursor(int position) override { edit()->setCursorPosition(position); }
+
+    std::pair<int, int> shownSelection() const override
+    {
+        if (!edit()->hasSelectedText())
+            return {0, 0};
+        const int start = edit()->selectionStart();
+        return {start, start + int(edit()->selectedText().size())};
+    }
+
+    void setShownSelection(int start, int end) override
+    {
+        edit()->setSelection(start, end - start);
+    }
+
+    // A line edit does not tell where each character is drawn: every one lies in the field.
+    QRect shownCharacterRect(int) const override
+    {
+        return QRect(edit()->mapToGlobal(QPoint(0, 0)), edit()->size());
+    }
+
+    int shownOffsetAt(const QPoint &point) const override
+    {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+
+private:
+    TEdit *edit() const { return static_cast<TEdit *>(widget()); }
 };
 
 // A memo read in its spoken form, the caret and the selection where the keyboard has them.
@@ -251,6 +319,8 @@ QAccessibleInterface *toolkitAccessible(const QString &, QObject *object)
         return new LabelAccessible(label);
     if (auto *memo = qobject_cast<TMemo *>(object))
         return new MemoAccessible(memo);
+    if (auto *edit = qobject_cast<TEdit *>(object))
+        return new EditAccessible(edit);
     return nullptr;
 }
 

@@ -2,10 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 #include "edit.h"
 
+#include "accessibility.h"
 #include "control.h"
 
 TEdit::TEdit(QWidget *parent, const char *name, const QRect &geometry) : QLineEdit(parent)
 {
+    useToolkitAccessibility();
     placeControl(this, name, geometry);
 }
 

@@ -5,12 +5,14 @@
 #include "accessibility.h"
 #include "application.h"
 #include "guard.h"
+#include "mainform.h"
 #include "windowdesign.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPointer>
 
 namespace
@@ -99,7 +101,12 @@ void TForm::focusFirstControl()
 
 int TForm::ShowModal()
 {
-    const QPointer<QWidget> returnFocusTo = QApplication::focusWidget();
+    QPointer<QWidget> returnFocusTo = QApplication::focusWidget();
+    // Opened from the menu with the keyboard: the menu bar held the focus only for the choice.
+    if (qobject_cast<QMenuBar *>(returnFocusTo)) {
+        if (auto *mainWindow = qobject_cast<TMainForm *>(returnFocusTo->window()))
+            returnFocusTo = mainWindow->controlBeforeMenu();
+    }
     if (!open())
         return 0;
     QEventLoop loop;

@@ -17,6 +17,9 @@
 namespace
 {
 
+// Said with a picture told in words.
+const QString ReadingHint = QStringLiteral("Стрелки вверх и вниз читают рисунок по строкам");
+
 // Enlarged along an axis, each pixel of the picture becomes a sharp block, so that the cells of
 // a small picture stay readable; shrunk, neighbouring pixels are blended, so that thin lines
 // do not vanish. Each axis is scaled on its own, as a picture may be widened and lowered.
@@ -72,12 +75,17 @@ void TImage::LoadFromFile(const QString &fileName)
     setPicture(readPngFile(fileName));
 }
 
-void TImage::setDescription(const QStringList &description)
+void TImage::setTextAlternative(const QStringList &alternative)
 {
-    lines = description;
+    const QString before = spokenForm(lines.join(QLatin1Char('\n')));
+    lines = alternative;
     current = 0;
     setFocusPolicy(lines.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
-    QAccessibleEvent changed(this, QAccessible::TextUpdated);
+    // Screen readers say an image's description as it takes the focus: the first line, which
+    // tells what the lines below hold, and how to read on.
+    setAccessibleDescription(
+        lines.isEmpty() ? QString() : QStringLiteral("%1. %2").arg(lines.first(), ReadingHint));
+    QAccessibleTextUpdateEvent changed(this, 0, before, spokenForm(lines.join(QLatin1Char('\n'))));
     QAccessible::updateAccessibility(&changed);
 }
 

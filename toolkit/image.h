@@ -31,11 +31,11 @@ public:
     void LoadFromFile(const QString &fileName);
 
     // What the picture shows, told in words for screen readers, a line each. A box with such
-    // a description is a stop of the keyboard, where the arrow keys move from line to line
-    // and a typed character to the next line that begins with it; an empty description makes
-    // it no stop.
-    void setDescription(const QStringList &lines);
-    const QStringList &description() const { return lines; }
+    // a text alternative is a stop of the keyboard, where the arrow keys move from line to line
+    // and a typed character to the next line that begins with it; an empty one makes it no
+    // stop.
+    void setTextAlternative(const QStringList &lines);
+    const QStringList &textAlternative() const { return lines; }
     // The line that screen readers read now, counted from 0.
     int currentLine() const { return current; }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 
 // The main window: a menu bar over a client area that holds the controls at their
@@ -16,4 +17,11 @@ public:
 
     // The parent of the window's controls: positions are relative to it.
     QWidget *client() const { return centralWidget(); }
+
+    // The control that had the keyboard focus before the menu bar took it to choose a command
+    // from the keyboard: the focus goes back there once the command is done.
+    QWidget *controlBeforeMenu() const { return beforeMenu; }
+
+private:
+    QPointer<QWidget> beforeMenu;
 };

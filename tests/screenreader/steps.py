@@ -94,8 +94,8 @@ def answer(text):
     ]
 
 
-def close_window():
-    return Step("Alt+F4 closes the window", [key("alt+F4")], says=[r"Кодирование"])
+def close_window(keys="alt+F4"):
+    return Step("%s closes the window" % keys, [key(keys)], says=[r"Кодирование"])
 
 
 def paint(rows):
@@ -190,8 +190,22 @@ def pupil_steps():
         tab_to("Дискретизировать"),
         Step("«Дискретизировать» speaks the new instruction", [key("space")],
              says=[r"Запишите коды выделенных точек звуковой волны"]),
+        Step("Tab to the chart, which tells its scale of levels", [key("Tab")],
+             says=[r"Звуковая волна, разбитая",
+                   r"Шкала амплитуды.*" + r"\D+".join(digits_apart(code) for code in
+                                                       ("000", "001", "010", "011"))],
+             tries=8),
+        Step("Down reads how many points are marked", [key("Down")],
+             says=[r"Выделенных точек: 8"]),
+        Step("Down reads the level of the first marked point", [key("Down")],
+             says=[r"Точка 1 на уровне " + digits_apart("011")]),
         *answer("011,010,101,101,001,010,100,010"),
         *check(RIGHT),
         *next_task(2, SOUND_TEXT),
-        close_window(),
+        close_window("Escape"),
+
+        Step("Alt takes the menu bar", [key("alt")], says=[r"О программе"]),
+        Step("Enter opens the About window", [key("Return")], says=[r"О программе"]),
+        Step("Escape closes it, and the focus is back where it was", [key("Escape")],
+             says=[r"Кодирование звука нажимаемая кнопка"]),
     ]

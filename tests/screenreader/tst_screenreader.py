@@ -20,7 +20,7 @@ from steps import TASK1_ROWS, TASK2_ROWS, pupil_steps
 
 SKIP = 77
 # A binary code read out as a number: several 0 and 1 digits in a row, no other digit beside.
-BINARY_RUN = re.compile(r"(?<!\d)[01]{3,}(?!\d)")
+BINARY_RUN = re.compile(r"(?<!\d)[01]{2,}(?!\d)")
 # How long Orca must keep quiet after what it had to say before a step is over.
 QUIET = 1.0
 # All of it, beyond which the run is cut short and everything stopped.
@@ -34,14 +34,11 @@ class Run:
     def __init__(self, desktop, speech):
         self.desktop = desktop
         self.speech = speech
-        # What the pupil typed: Orca may read it back as it stands, binary or not.
-        self.typed = []
         self.failures = 0
 
     def press(self, keys):
         for kind, value in keys:
             if kind == "type":
-                self.typed.append(value)
                 self.desktop.xdotool("type", "--delay", "60", value)
                 continue
             plain = []
@@ -106,8 +103,7 @@ class Run:
         problems += self.cut_off(step, heard)
         for utterance in spoken:
             for run in BINARY_RUN.findall(utterance.text):
-                if not any(run in text for text in self.typed):
-                    problems.append("a binary code read as a number: %s" % run)
+                problems.append("a binary code read as a number: %s" % run)
         return problems
 
     @staticmethod
