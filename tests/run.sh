@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build
-ctest --test-dir build --output-on-failure
+# The real screen reader's test runs here, with the packages the README installs for it.
+BITOVICHOK_REQUIRE_SCREEN_READER=1 ctest --test-dir build --output-on-failure
 
 # The same tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer: any
 # report fails its test. The package check is left to the plain build.

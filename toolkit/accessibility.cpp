@@ -281,9 +281,10 @@ private:
     TShape *shape() const { return static_cast<TShape *>(widget()); }
 };
 
-// Named by the message it announced last, in its spoken form. It reports the application
-// as its parent, not its window: Orca presents a notification together with the ancestors it
-// thinks new to the user, and for a dialog that is every label in it, read before the message.
+// Named by the message it announced last, in its spoken form. For Orca it reports the
+// application as its parent, not its window: Orca presents a notification together with the
+// ancestors it thinks new to the user, and for a dialog that is every label in it, read before
+// the message. UI Automation raises the notification on the control as it is.
 class AnnouncerAccessible : public QAccessibleWidget
 {
 public:
@@ -292,10 +293,12 @@ public:
     {
     }
 
+#ifndef Q_OS_WIN
     QAccessibleInterface *parent() const override
     {
         return QAccessible::queryAccessibleInterface(qApp);
     }
+#endif
 
     QString text(QAccessible::Text kind) const override
     {

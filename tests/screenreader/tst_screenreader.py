@@ -6,8 +6,9 @@ by keys alone, Orca's speech checked step by step against the table in steps.py 
     tst_screenreader.py TRAINER DATA_FOLDER
 
 Exits 0 when every step passes, 1 when one fails, and 77 (a skip for CTest) when a program
-it needs is not installed."""
+it needs is not installed, unless BITOVICHOK_REQUIRE_SCREEN_READER is set."""
 
+import os
 import re
 import shutil
 import signal
@@ -146,7 +147,8 @@ def main(trainer, data):
     if missing:
         print("SKIP: the screen-reader test needs these Debian packages: "
               "apt-get install --no-install-recommends " + " ".join(missing))
-        return SKIP
+        # tests/run.sh, which CI runs, has them installed: there a missing one is a failure.
+        return 1 if os.environ.get("BITOVICHOK_REQUIRE_SCREEN_READER") else SKIP
     desktop = Desktop()
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped by SIGTERM"))
     signal.signal(signal.SIGALRM, lambda *_: sys.exit("the run took over %d s" % RUN_LIMIT))
