@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 #include "pngbytes.h"
 
+#include <QBuffer>
+
 #include <QtEndian>
 
 namespace
@@ -70,4 +72,13 @@ QByteArray withDeclaredSize(QByteArray png, quint32 width, quint32 height)
     qToBigEndian<quint32>(pngCrc(png.constData() + header.start + 4, 4 + header.length),
                           png.data() + header.checksumStart());
     return png;
+}
+
+QByteArray pngOf(const QImage &picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "png");
+    return bytes;
 }

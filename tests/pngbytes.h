@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 
 // A chunk of a PNG file, found by walking the file from chunk to chunk: where its length field
@@ -28,3 +29,6 @@ QByteArray withFlippedByte(QByteArray bytes, qsizetype offset);
 
 // The header declares that size, under a checksum that matches it.
 QByteArray withDeclaredSize(QByteArray png, quint32 width, quint32 height);
+
+// The picture as the bytes of a PNG file.
+QByteArray pngOf(const QImage &picture);

@@ -5,13 +5,13 @@
 #include "image.h"
 #include "label.h"
 #include "memo.h"
+#include "pngbytes.h"
 #include "pngfile.h"
 #include "shape.h"
 #include "trainerfixture.h"
 #include "unit5.h"
 
 #include <QAccessible>
-#include <QBuffer>
 #include <QDir>
 #include <QPainter>
 #include <QtTest>
@@ -378,11 +378,7 @@ QByteArray teachersPicture(const QStringList &rows, int block)
         }
     }
     painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return png;
+    return pngOf(picture);
 }
 
 } // namespace

@@ -7,12 +7,12 @@
 #include "graphicsgrid.h"
 #include "image.h"
 #include "memo.h"
+#include "pngbytes.h"
 #include "shape.h"
 #include "trainerfixture.h"
 #include "unit2.h"
 #include "unit5.h"
 
-#include <QBuffer>
 #include <QtTest>
 
 #include <cmath>
@@ -44,15 +44,6 @@ QImage smallPicture()
                              (7 * x + 3 * y + x * y) % 3 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
     }
     return picture;
-}
-
-QByteArray pngOf(const QImage &picture)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "png");
-    return bytes;
 }
 
 } // namespace

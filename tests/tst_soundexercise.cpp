@@ -4,12 +4,12 @@
 #include "edit.h"
 #include "image.h"
 #include "label.h"
+#include "pngbytes.h"
 #include "soundchartcolors.h"
 #include "trainerfixture.h"
 #include "unit6.h"
 
 #include <QAccessible>
-#include <QBuffer>
 #include <QPainter>
 #include <QtTest>
 
@@ -379,12 +379,8 @@ void TestSoundExercise::pictureShownAtItsOwnSize()
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             picture.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QVERIFY(picture.save(&buffer, "png"));
     QFile::remove(QStringLiteral("16.png"));
-    trainer.workingFolder().writeFile(QStringLiteral("16.png"), png);
+    trainer.workingFolder().writeFile(QStringLiteral("16.png"), pngOf(picture));
 
     press("Button3");
     auto *box = control<TImage>(Form6, "Image1");
@@ -431,11 +427,7 @@ QByteArray teachersChart(const QStringList &codes, bool ownColours)
         painter.fillRect(40 + 30 * index - 3, 200 - 20 * level - 3, 7, 7, point);
     }
     painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    chart.save(&buffer, "PNG");
-    return png;
+    return pngOf(chart);
 }
 
 } // namespace

@@ -10,10 +10,10 @@
 #include "memo.h"
 #include "shape.h"
 #include "spokentextinterface.h"
+#include "textfieldaccessible.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QTextCursor>
 
 namespace
 {
@@ -97,143 +97,6 @@ public:
             return spokenForm(static_cast<TLabel *>(widget())->caption());
         return QAccessibleWidget::text(kind);
     }
-};
-
-// An answer field read in its spoken form: a code the pupil typed is read back digit by digit.
-class EditAccessible : public QAccessibleWidget, public SpokenTextInterface
-{
-public:
-    explicit EditAccessible(TEdit *edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = edit()->isReadOnly();
-        state.editable = !edit()->isReadOnly();
-        state.selectableText = true;
-        return state;
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value)
-            return spokenForm(edit()->text());
-        return QAccessibleWidget::text(kind);
-    }
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-protected:
-    QString shownText() const override { return edit()->text(); }
-    int shownCursor() const override { return edit()->cursorPosition(); }
-    void setShownCursor(int position) override { edit()->setCursorPosition(position); }
-
-    std::pair<int, int> shownSelection() const override
-    {
-        if (!edit()->hasSelectedText())
-            return {0, 0};
-        const int start = edit()->selectionStart();
-        return {start, start + int(edit()->selectedText().size())};
-    }
-
-    void setShownSelection(int start, int end) override
-    {
-        edit()->setSelection(start, end - start);
-    }
-
-    // A line edit does not tell where each character is drawn: every one lies in the field.
-    QRect shownCharacterRect(int) const override
-    {
-        return QRect(edit()->mapToGlobal(QPoint(0, 0)), edit()->size());
-    }
-
-    int shownOffsetAt(const QPoint &point) const override
-    {
-        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
-    }
-
-private:
-    TEdit *edit() const { return static_cast<TEdit *>(widget()); }
-};
-
-// A memo read in its spoken form, the caret and the selection where the keyboard has them.
-class MemoAccessible : public QAccessibleWidget, public SpokenTextInterface
-{
-public:
-    explicit MemoAccessible(TMemo *memo) : QAccessibleWidget(memo, QAccessible::EditableText) {}
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.multiLine = true;
-        state.readOnly = memo()->isReadOnly();
-        state.editable = !memo()->isReadOnly();
-        state.selectableText = true;
-        return state;
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value)
-            return spokenForm(memo()->toPlainText());
-        return QAccessibleWidget::text(kind);
-    }
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-protected:
-    QString shownText() const override { return memo()->toPlainText(); }
-    int shownCursor() const override { return memo()->textCursor().position(); }
-
-    void setShownCursor(int position) override
-    {
-        QTextCursor cursor = memo()->textCursor();
-        cursor.setPosition(position);
-        memo()->setTextCursor(cursor);
-    }
-
-    std::pair<int, int> shownSelection() const override
-    {
-        const QTextCursor cursor = memo()->textCursor();
-        return {cursor.selectionStart(), cursor.selectionEnd()};
-    }
-
-    void setShownSelection(int start, int end) override
-    {
-        QTextCursor cursor = memo()->textCursor();
-        cursor.setPosition(start);
-        cursor.setPosition(end, QTextCursor::KeepAnchor);
-        memo()->setTextCursor(cursor);
-    }
-
-    QRect shownCharacterRect(int position) const override
-    {
-        QTextCursor cursor = memo()->textCursor();
-        cursor.setPosition(position);
-        const QRect rect = memo()->cursorRect(cursor);
-        return QRect(memo()->viewport()->mapToGlobal(rect.topLeft()), rect.size());
-    }
-
-    int shownOffsetAt(const QPoint &point) const override
-    {
-        const QPoint inside = memo()->viewport()->mapFromGlobal(point);
-        if (!memo()->viewport()->rect().contains(inside))
-            return -1;
-        return memo()->cursorForPosition(inside).position();
-    }
-
-private:
-    TMemo *memo() const { return static_cast<TMemo *>(widget()); }
 };
 
 // A cell of a grid: a check box that is checked while it is painted. Pressing and toggling
@@ -321,9 +184,9 @@ QAccessibleInterface *toolkitAccessible(const QString &, QObject *object)
     if (auto *label = qobject_cast<TLabel *>(object))
         return new LabelAccessible(label);
     if (auto *memo = qobject_cast<TMemo *>(object))
-        return new MemoAccessible(memo);
+        return memoAccessible(memo);
     if (auto *edit = qobject_cast<TEdit *>(object))
-        return new EditAccessible(edit);
+        return editAccessible(edit);
     return nullptr;
 }
 
