@@ -142,11 +142,11 @@ QStringList codesIn(const QString &spoken)
     return codes;
 }
 
-// The last thing the pupil heard.
+// The last thing the pupil heard, through Orca or through UI Automation.
 QString lastHeard()
 {
     const QStringList spoken = announcements();
-    return spoken.isEmpty() ? QString() : spoken.last();
+    return spoken.isEmpty() ? QString() : QString(spoken.last()).remove(QStringLiteral("UIA: "));
 }
 
 // The answer to the task just heard, found as a blind pupil finds it: from what the screen

@@ -3,6 +3,7 @@
 #include "announcer.h"
 
 #include "accessibility.h"
+#include "spokentext.h"
 
 #include <QAccessible>
 
@@ -23,7 +24,7 @@ void TAnnouncer::announce(const QString &message)
 #ifdef Q_OS_WIN
     // Qt's UI Automation bridge ignores that event, but raises a UI Automation notification,
     // which NVDA and Narrator read out, for a value change that carries a text.
-    QAccessibleValueChangeEvent valueChanged(this, message);
+    QAccessibleValueChangeEvent valueChanged(this, spokenForm(message));
     QAccessible::updateAccessibility(&valueChanged);
 #endif
 }
