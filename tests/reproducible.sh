@@ -43,6 +43,7 @@ second=$(mktemp -d /var/tmp/bitovichok-second-build-XXXXXX)
 trap 'rm -rf "$second"' EXIT
 build_packages "$project"
 git clone --quiet "$project" "$second/bitovichok"
+git -C "$second/bitovichok" checkout --quiet "$(git -C "$project" rev-parse HEAD)"
 build_packages "$second/bitovichok"
 
 mapfile -t first_packages < <(packages_of "$project")
