@@ -20,7 +20,9 @@ fail() {
 }
 tables=$(mktemp -d)
 trap 'rm -rf "$tables"' EXIT
-msidump -d "$tables" "$package" >/dev/null
+# msidump writes the binary columns into folders of its working folder.
+package=$(realpath "$package")
+(cd "$tables" && msidump -d . "$package" >/dev/null)
 # The rows of a table, tab-separated, after its three header lines.
 rows() { tail -n +4 "$tables/$1.idt" | tr -d '\r'; }
 # One field of the row whose first field is KEY.
