@@ -57,6 +57,14 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
                         -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
 endif()
 
+# MinGW's linker writes the time of the link into a program's or library's header and into
+# the table of a library's exports: none there. strip writes SOURCE_DATE_EPOCH into the
+# headers when build.sh puts the program folder together; a program linked again or not, when
+# that time changes, is the same.
+if(MINGW)
+    add_link_options(LINKER:--no-insert-timestamp)
+endif()
+
 # Runs the custom commands of the calling folder's CMakeLists.txt with SOURCE_DATE_EPOCH set:
 # Qt's resource compiler then writes that time for every file it embeds, not the file's own.
 function(bitovichok_custom_commands_at_source_date)
