@@ -19,15 +19,15 @@ if [ -n "$(git -C "$project" status --porcelain)" ]; then
 fi
 
 # Builds the program and the four packages in the work tree TREE (again, where anything is not
-# up to date), with its output in TREE/reproducible.log.
+# up to date), with its output in the file LOG.
 build_packages() {
-    local tree=$1 start=$SECONDS
+    local tree=$1 log=$2 start=$SECONDS
     if ! (cd "$tree" &&
         cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release &&
         cmake --build build --target bitovichok &&
         (cd build && cpack -G DEB) &&
-        packaging/windows/build.sh --packages-only) >"$tree/reproducible.log" 2>&1; then
-        tail -n 40 "$tree/reproducible.log" >&2
+        packaging/windows/build.sh --packages-only) >"$log" 2>&1; then
+        tail -n 40 "$log" >&2
         echo "reproducible: the packages could not be built in $tree" >&2
         exit 1
     fi
@@ -41,10 +41,10 @@ packages_of() {
 
 second=$(mktemp -d /var/tmp/bitovichok-second-build-XXXXXX)
 trap 'rm -rf "$second"' EXIT
-build_packages "$project"
+build_packages "$project" "$second/first-build.log"
 git clone --quiet "$project" "$second/bitovichok"
 git -C "$second/bitovichok" checkout --quiet "$(git -C "$project" rev-parse HEAD)"
-build_packages "$second/bitovichok"
+build_packages "$second/bitovichok" "$second/second-build.log"
 
 mapfile -t first_packages < <(packages_of "$project")
 mapfile -t second_packages < <(packages_of "$second/bitovichok")
