@@ -59,26 +59,42 @@ Function un.onInit
     SetShellVarContext all
 FunctionEnd
 
-; A data file, which the teacher may have changed. It is installed unless the folder holds one
-; that differs from what the last installation put there: the teacher's file is kept, the new
-; one is left beside it as NAME.new. The time each installed file carries is noted, and a
-; changed file carries another time.
-!macro DataFile NAME SOURCE
-    StrCpy $4 "install"
+; Sets $0 to "changed" when the folder holds the data file NAME with another time than the one
+; the last installation noted for it: the teacher has saved it since. The installer gives every
+; file it installs the time it carries in the installer and notes that time for a data file.
+!macro CheckDataFile NAME
+    StrCpy $0 "unchanged"
     ${If} ${FileExists} "$INSTDIR\${NAME}"
         GetFileTime "$INSTDIR\${NAME}" $1 $2
         ReadINIStr $3 "${DATA_TIMES}" "${NAME}" "time"
         ${If} "$3" != "$1 $2"
-            StrCpy $4 "keep"
+            StrCpy $0 "changed"
         ${EndIf}
     ${EndIf}
-    ${If} $4 == "keep"
+!macroend
+
+; A data file is installed unless the teacher has changed the one in the folder: the teacher's
+; file is kept, the new one is left beside it as NAME.new.
+!macro DataFile NAME SOURCE
+    !insertmacro CheckDataFile "${NAME}"
+    ${If} $0 == "changed"
         DetailPrint "Файл ${NAME} изменён, он сохранён; новый записан как ${NAME}.new"
         File "/oname=${NAME}.new" "${SOURCE}"
     ${Else}
         File "/oname=${NAME}" "${SOURCE}"
         GetFileTime "$INSTDIR\${NAME}" $1 $2
         WriteINIStr "${DATA_TIMES}" "${NAME}" "time" "$1 $2"
+    ${EndIf}
+!macroend
+
+; The uninstaller removes a data file the teacher left unchanged and keeps a changed one, with
+; the folder around it, where a later installation finds it and keeps it.
+!macro RemoveDataFile NAME
+    !insertmacro CheckDataFile "${NAME}"
+    ${If} $0 == "changed"
+        DetailPrint "Файл ${NAME} изменён, он оставлен в папке программы"
+    ${Else}
+        Delete "$INSTDIR\${NAME}"
     ${EndIf}
 !macroend
 
@@ -123,7 +139,7 @@ Section "Uninstall"
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
     Delete "$DESKTOP\${PRODUCT}.lnk"
     ; Only the files the installer put there, so that nothing else in a folder the
-    ; administrator chose is touched.
+    ; administrator chose is touched; the data files the teacher changed stay.
     !include "${UNINSTALL_FILES}"
     Delete "$INSTDIR\*.new"
     Delete "${DATA_TIMES}"

@@ -3,12 +3,12 @@
 # SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 # Runs everything of the Windows build that is Windows code, under Wine on the X display it is
 # given (build.sh starts a virtual one): the test programs through CTest, a smoke test of the
-# program folder, and the installer.
+# program folder, the installer and the MSI package.
 #
-#   run.sh BUILD_FOLDER QT_FOLDER PROGRAM_FOLDER INSTALLER
+#   run.sh BUILD_FOLDER QT_FOLDER PROGRAM_FOLDER INSTALLER MSI_PACKAGE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-build=$1 qt=$2 folder=$3 installer=$4
+build=$1 qt=$2 folder=$3 installer=$4 msi=$5
 
 source "$here/wineprefix.sh" "$build/wine"
 
@@ -22,4 +22,6 @@ WINEQT_PLUGIN_PATH="$(windows_path "$qt/plugins")" \
     ctest --test-dir "$build" --output-on-failure --timeout 300
 
 "$here/smoke-test.sh" "$folder"
-"$here/installer-test.sh" "$installer"
+"$here/installer-test.sh" "$installer" "$folder"
+mapfile -t data_files <"$build/data-files"
+"$here/msi-test.sh" "$msi" "$folder" "$build/msiactions.dll" "${data_files[@]}"

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
+# Shows that the four packages of a commit (the Debian package, the Windows zip, installer and
+# MSI package) are the same bytes whoever builds them, in whichever folder, whenever: makes
+# them in this work tree, which must hold the commit unchanged (on CI a clean clone, whose
+# builds are there already), then in a clean clone of the commit in another folder, and
+# compares them by SHA-256. On a difference it prints diffoscope's summary of it and fails.
+# The second build makes only what the packages need, with the Windows Qt of the cache.
+# Needs the packages of the README's Windows command and git.
+#
+#   tests/reproducible.sh
+set -euo pipefail
+project=$(cd "$(dirname "$0")/.." && pwd)
+
+if [ -n "$(git -C "$project" status --porcelain)" ]; then
+    echo "reproducible: the work tree differs from its commit; commit first" >&2
+    exit 1
+fi
+
+# Builds the program and the four packages in the work tree TREE (again, where anything is not
+# up to date), with its output in the file LOG.
+build_packages() {
+    local tree=$1 log=$2 start=$SECONDS
+    if ! (cd "$tree" &&
+        cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release &&
+        cmake --build build --target bitovichok &&
+        (cd build && cpack -G DEB) &&
+        packaging/windows/build.sh --packages-only) >"$log" 2>&1; then
+        tail -n 40 "$log" >&2
+        echo "reproducible: the packages could not be built in $tree" >&2
+        exit 1
+    fi
+    echo "reproducible: built the packages in $tree in $((SECONDS - start)) s"
+}
+packages_of() {
+    ls "$1"/build/bitovichok_*_amd64.deb
+    ls "$1"/build-windows/packages/*.zip "$1"/build-windows/packages/*.exe \
+        "$1"/build-windows/packages/*.msi
+}
+
+second=$(mktemp -d /var/tmp/bitovichok-second-build-XXXXXX)
+trap 'rm -rf "$second"' EXIT
+build_packages "$project" "$second/first-build.log"
+git clone --quiet "$project" "$second/bitovichok"
+git -C "$second/bitovichok" checkout --quiet "$(git -C "$project" rev-parse HEAD)"
+build_packages "$second/bitovichok" "$second/second-build.log"
+
+mapfile -t first_packages < <(packages_of "$project")
+mapfile -t second_packages < <(packages_of "$second/bitovichok")
+[ "${#first_packages[@]}" = 4 ] && [ "${#second_packages[@]}" = 4 ] ||
+    { echo "reproducible: not four packages in each build" >&2; exit 1; }
+differences=0
+for i in 0 1 2 3; do
+    first=${first_packages[i]} second_package=${second_packages[i]}
+    first_hash=$(sha256sum <"$first" | cut -c 1-64)
+    second_hash=$(sha256sum <"$second_package" | cut -c 1-64)
+    echo "$first_hash  $second_hash  $(basename "$first")"
+    if [ "$first_hash" != "$second_hash" ]; then
+        differences=$((differences + 1))
+        diffoscope --text - "$first" "$second_package" | head -n 80 || true
+    fi
+done
+if [ "$differences" != 0 ]; then
+    echo "reproducible: $differences of the 4 packages differ between the two builds" >&2
+    exit 1
+fi
+echo "reproducible: the 4 packages are the same bytes in both builds"
