@@ -146,7 +146,8 @@ void ExerciseForm::reportRight()
     if (z < taskCount()) {
         Label5->setCaption(RightAnswer);
         Button2->setEnabled(true);
-        switchOff(Button1);
+        // The keyboard focus goes on from Check to Next, which the pupil presses next.
+        Button1->setEnabled(false);
         return;
     }
     Label5->setCaption(rules.finalMessage);

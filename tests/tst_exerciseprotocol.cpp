@@ -247,8 +247,8 @@ private slots:
     void everyOpeningRestartsAtTaskOne();
     void mainWindowButtonOpensIt_data();
     void mainWindowButtonOpensIt();
-    void lastCheckLeavesTheAnswerAsTyped_data();
-    void lastCheckLeavesTheAnswerAsTyped();
+    void checkFromTheKeyboardHandsOnTheFocus_data();
+    void checkFromTheKeyboardHandsOnTheFocus();
 
 private:
     TrainerFixture trainer{TrainerFixture::Controls::AllMade};
@@ -573,38 +573,42 @@ void TestExerciseProtocol::mainWindowButtonOpensIt()
     Form1->hide();
 }
 
-void TestExerciseProtocol::lastCheckLeavesTheAnswerAsTyped_data()
+void TestExerciseProtocol::checkFromTheKeyboardHandsOnTheFocus_data()
 {
     QTest::addColumn<Topic>("topic");
+    QTest::addColumn<bool>("lastTask");
     QTest::addColumn<QString>("focused");
-    QTest::newRow("text") << Topic::Text << QStringLiteral("Edit1");
-    QTest::newRow("numbers") << Topic::Numbers << QStringLiteral("Edit1");
-    // Next stays enabled there and takes the focus.
-    QTest::newRow("graphics") << Topic::Graphics << QStringLiteral("Button2");
-    QTest::newRow("sound") << Topic::Sound << QStringLiteral("Edit1");
+    for (const Topic topic : Topics) {
+        QTest::addRow("%s, first task", facts(topic).name) << topic << false << "Button2";
+        // Next stays enabled after the graphics exercise's last task, and takes the focus.
+        QTest::addRow("%s, last task", facts(topic).name)
+            << topic << true << (topic == Topic::Graphics ? "Button2" : "Edit1");
+    }
 }
 
-// Check, pressed from the keyboard, disables itself: the focus goes on, and the pupil's last
-// answer stays as typed, nothing of it selected.
-void TestExerciseProtocol::lastCheckLeavesTheAnswerAsTyped()
+// Check, pressed from the keyboard, disables itself, and the focus goes on: to Next after a
+// right answer, to the answer field when nothing is left to press. The pupil's answer stays
+// as typed, nothing of it selected.
+void TestExerciseProtocol::checkFromTheKeyboardHandsOnTheFocus()
 {
     QFETCH(Topic, topic);
+    QFETCH(bool, lastTask);
     QFETCH(QString, focused);
     const ExerciseWindow window = exerciseWindow(topic);
     QVERIFY(window.form->open());
     QVERIFY(QTest::qWaitForWindowActive(window.form));
-    const int last = facts(topic).taskCount;
-    goToTask(window, last);
+    const int task = lastTask ? facts(topic).taskCount : 1;
+    goToTask(window, task);
     makeAnswerable(window);
-    enterAnswer(window, rightAnswer(topic, last));
+    enterAnswer(window, rightAnswer(topic, task));
     auto *checkButton = control<TButton>(window.form, "Button1");
     checkButton->setFocus();
     QTest::keyClick(checkButton, Qt::Key_Return);
 
-    QCOMPARE(feedback(window)->caption(), facts(topic).finalMessage);
+    QCOMPARE(feedback(window)->caption(), lastTask ? facts(topic).finalMessage : Right);
     QVERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), focused);
-    QCOMPARE(shownAnswer(window), rightAnswer(topic, last));
+    QCOMPARE(shownAnswer(window), rightAnswer(topic, task));
     if (topic == Topic::Graphics)
         QVERIFY(!control<TMemo>(window.form, "Memo1")->textCursor().hasSelection());
     else
