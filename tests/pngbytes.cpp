@@ -79,6 +79,9 @@ QByteArray pngOf(const QImage &picture)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "png");
+    // A test must not go on with a file that was never written.
+    if (!picture.save(&buffer, "png"))
+        qFatal("pngOf: the picture of %dx%d could not be written as PNG", picture.width(),
+               picture.height());
     return bytes;
 }

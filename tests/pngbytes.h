@@ -30,5 +30,5 @@ QByteArray withFlippedByte(QByteArray bytes, qsizetype offset);
 // The header declares that size, under a checksum that matches it.
 QByteArray withDeclaredSize(QByteArray png, quint32 width, quint32 height);
 
-// The picture as the bytes of a PNG file.
+// The picture as the bytes of a PNG file; the test stops if it cannot be written.
 QByteArray pngOf(const QImage &picture);
