@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
+// «Отмена» in the error box of a data file ends the program by itself, with the status 1,
+// whichever file it was and whether the box came at an opening or at a later step: the
+// program runs as a process of its own (cancellingpupil), as a pupil starts it.
+#include "testsupport.h"
+
+#include <QProcess>
+#include <QtTest>
+
+class TestCancel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cancelEndsTheProgram_data();
+    void cancelEndsTheProgram();
+};
+
+void TestCancel::cancelEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("answer");
+    // 1.txt and 15.png are read as their window opens, the others at a later step.
+    for (const char *file : {"1.txt", "2.txt", "13.png", "14.png", "15.png", "16.png", "17.png",
+                             "18.png", "22.png"})
+        QTest::newRow(file) << QString::fromLatin1(file) << QStringLiteral("click");
+    QTest::newRow("15.png, Escape") << QStringLiteral("15.png") << QStringLiteral("escape");
+    QTest::newRow("16.png, Escape") << QStringLiteral("16.png") << QStringLiteral("escape");
+}
+
+void TestCancel::cancelEndsTheProgram()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, answer);
+    TemporaryWorkingDirectory folder;
+    for (const char *dataFile : {"1.txt", "2.txt", "13.png", "14.png", "15.png", "16.png",
+                                 "17.png", "18.png", "22.png"}) {
+        if (file != QLatin1String(dataFile))
+            folder.copyDataFile(QString::fromLatin1(dataFile));
+    }
+
+    QProcess pupil;
+    pupil.setWorkingDirectory(folder.path());
+    pupil.start(QCoreApplication::applicationDirPath() + QStringLiteral("/cancellingpupil"),
+                {file, answer});
+    const bool ended = pupil.waitForFinished(60'000);
+    if (!ended)
+        pupil.kill();
+    const QByteArray printed = pupil.readAllStandardOutput() + pupil.readAllStandardError();
+    QVERIFY2(ended, printed.constData());
+    // A crash ends a process on Linux by a signal; on Windows with an exception code as its
+    // status (0xC0000005 for an access violation), which Wine also reports on its output.
+    QVERIFY2(pupil.exitStatus() == QProcess::NormalExit, printed.constData());
+    QVERIFY2(pupil.exitCode() == 1,
+             qPrintable(QStringLiteral("status %1: %2")
+                            .arg(QString::number(uint(pupil.exitCode()), 16),
+                                 QString::fromLocal8Bit(printed))));
+    QVERIFY2(!printed.contains("Unhandled exception") && !printed.contains("page fault"),
+             printed.constData());
+}
+
+QTEST_GUILESS_MAIN(TestCancel)
+#include "tst_cancel.moc"
