@@ -17,8 +17,14 @@ TMainForm::TMainForm(const QString &caption, const QRect &windowArea)
     // At least the classic menu bar height, so the client area below keeps its designed size.
     menuBar()->setMinimumHeight(20);
     setCentralWidget(new QWidget(this));
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *from, QWidget *to) {
-        if (to == menuBar() && from && isAncestorOf(from))
-            beforeMenu = from;
-    });
+    focusWatch = connect(qApp, &QApplication::focusChanged, this,
+                         [this, bar = menuBar()](QWidget *from, QWidget *to) {
+                             if (to == bar && from && isAncestorOf(from))
+                                 beforeMenu = from;
+                         });
+}
+
+TMainForm::~TMainForm()
+{
+    disconnect(focusWatch);
 }

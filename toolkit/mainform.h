@@ -14,6 +14,7 @@ class TMainForm : public QMainWindow
 
 public:
     TMainForm(const QString &caption, const QRect &windowArea);
+    ~TMainForm() override;
 
     // The parent of the window's controls: positions are relative to it.
     QWidget *client() const { return centralWidget(); }
@@ -24,4 +25,7 @@ public:
 
 private:
     QPointer<QWidget> beforeMenu;
+    // Tied to the application, which outlives the window: cut before the window's controls
+    // and layout are torn down, each of which can move the focus as it goes.
+    QMetaObject::Connection focusWatch;
 };
