@@ -4,6 +4,7 @@
 // behind when its drawing changed, edited by hand, or one the generator does not draw fails
 // here. After changing a drawing, run picturegen (see the README) and commit what it writes.
 
+#include "fonts.h"
 #include "picturefile.h"
 #include "picturelist.h"
 #include "pixelpicture.h"
@@ -20,7 +21,7 @@ const QDir ProjectRoot(QStringLiteral(PROJECT_ROOT_DIR));
 
 // The pictures drawn without text. Text is rasterised by the platform's font engine, so the
 // pictures with text have the generator's pixels only where the generator runs: on Linux,
-// with the Liberation fonts. These have them on every platform.
+// with the font files it pins. These have them on every platform.
 const QStringList DrawnWithoutText = {"data/13.png", "data/14.png", "pictures/wave.png"};
 
 // The picture in the bytes of a file named like the path.
@@ -130,5 +131,11 @@ void TestCommittedPictures::pictureIsWhatTheGeneratorDrawsNow()
     QVERIFY2(difference.isEmpty(), qPrintable("the pictures differ at " + difference));
 }
 
-QTEST_MAIN(TestCommittedPictures)
+int main(int argc, char *argv[])
+{
+    pinPictureFonts();
+    QGuiApplication application(argc, argv);
+    TestCommittedPictures test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_committedpictures.moc"

@@ -8,13 +8,11 @@
 #include "soundchartcolors.h"
 #include "testsupport.h"
 
-#include <QPainter>
 #include <QPoint>
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace
 {
@@ -136,76 +134,73 @@ int greyAt(const QImage &picture, const QPoint &point)
     return picture.rect().contains(point) ? qGray(picture.pixel(point)) : 255;
 }
 
-// The smallest rectangle holding every dark pixel of the picture: its ink.
-QRect inkOf(const QImage &picture)
+bool isInk(const QImage &picture, const QPoint &point)
 {
-    QRect ink;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            if (greyAt(picture, {x, y}) < 128)
-                ink |= QRect(x, y, 1, 1);
-        }
-    }
-    return ink;
+    return greyAt(picture, point) < 128;
 }
 
-// The code drawn alone as the charts draw their labels, cut to its ink.
-QImage codeDrawnAlone(const QString &code)
+// Whether the glyph between the columns encloses paper that cannot be reached from outside it
+// without crossing ink: the counter of a 0, which a 1 has not.
+bool enclosesPaper(const QImage &label, int firstColumn, int lastColumn)
 {
-    QImage canvas(100, 50, QImage::Format_RGB32);
-    canvas.fill(Qt::white);
-    QPainter painter(&canvas);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(14);
-    font.setBold(true);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(10, 35, code);
-    painter.end();
-    return canvas.copy(inkOf(canvas));
-}
-
-// How far the label differs from the code drawn alone with its bottom right corner at the
-// corner given: the grey levels summed over both.
-qint64 differenceAt(const QImage &label, const QRect &labelInk, const QImage &code,
-                    const QPoint &bottomRight)
-{
-    const QRect placed(bottomRight - QPoint(code.width() - 1, code.height() - 1), code.size());
-    qint64 sum = 0;
-    const QRect both = labelInk | placed;
-    for (int y = both.top(); y <= both.bottom(); ++y) {
-        for (int x = both.left(); x <= both.right(); ++x)
-            sum += qAbs(greyAt(label, {x, y}) - greyAt(code, QPoint(x, y) - placed.topLeft()));
-    }
-    return sum;
-}
-
-// The code of the label in the area: the code that, drawn alone in the labels' font and put
-// where the label's ink lies, matches it best.
-QString labelIn(const QImage &picture, const QRect &area)
-{
-    const QImage label = picture.copy(area);
-    const QRect ink = inkOf(label);
-    if (ink.isNull())
-        return {};
-    QString best;
-    qint64 bestDifference = std::numeric_limits<qint64>::max();
-    for (int level = 0; level < LevelCount; ++level) {
-        const QImage code = codeDrawnAlone(codeOfLevel(level));
-        // Digits differ in where their ink ends: let the code move a little around the label.
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -2; dx <= 2; ++dx) {
-                const qint64 difference =
-                    differenceAt(label, ink, code, ink.bottomRight() + QPoint(dx, dy));
-                if (difference < bestDifference) {
-                    bestDifference = difference;
-                    best = codeOfLevel(level);
-                }
+    // The glyph's columns with a margin of paper all round, from whose edge the fill starts.
+    const QRect box(firstColumn - 1, -1, lastColumn - firstColumn + 3, label.height() + 2);
+    QList<bool> reached(box.width() * box.height(), false);
+    const auto index = [&box](const QPoint &p) {
+        return (p.y() - box.top()) * box.width() + p.x() - box.left();
+    };
+    QList<QPoint> paper;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const bool edge = x == box.left() || x == box.right() || y == box.top() ||
+                              y == box.bottom();
+            if (edge && !isInk(label, {x, y})) {
+                reached[index({x, y})] = true;
+                paper << QPoint(x, y);
             }
         }
     }
-    return best;
+    for (qsizetype next = 0; next < paper.size(); ++next) {
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint q = paper.at(next) + step;
+            if (box.contains(q) && !reached[index(q)] && !isInk(label, q)) {
+                reached[index(q)] = true;
+                paper << q;
+            }
+        }
+    }
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (!reached[index({x, y})] && !isInk(label, {x, y}))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The binary code of the label in the area, read as a pupil reads it: each run of columns with
+// ink is a digit, 0 where it encloses paper and 1 where it does not. Another font of the same
+// metrics, whose strokes fall a pixel otherwise, reads the same.
+QString labelIn(const QImage &picture, const QRect &area)
+{
+    const QImage label = picture.copy(area);
+    const auto columnHasInk = [&label](int x) {
+        for (int y = 0; y < label.height(); ++y) {
+            if (isInk(label, {x, y}))
+                return true;
+        }
+        return false;
+    };
+    QString code;
+    for (int x = 0; x < label.width(); ++x) {
+        if (!columnHasInk(x))
+            continue;
+        const int first = x;
+        while (x + 1 < label.width() && columnHasInk(x + 1))
+            ++x;
+        code += enclosesPaper(label, first, x) ? u'0' : u'1';
+    }
+    return code;
 }
 
 } // namespace

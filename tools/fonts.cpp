@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 #include "fonts.h"
 
+#include <QByteArray>
+
 namespace
 {
 
@@ -15,6 +17,13 @@ QFont pixelFont(const QString &family, int pixelSize, QFont::Weight weight)
 }
 
 } // namespace
+
+void pinPictureFonts()
+{
+#ifdef Q_OS_LINUX
+    qputenv("FONTCONFIG_FILE", QByteArrayLiteral(PICTURE_FONTS_DIR "/fonts.conf"));
+#endif
+}
 
 QFont sansFont(int pixelSize, QFont::Weight weight)
 {

@@ -4,6 +4,7 @@
 // Run by hand after a drawing changes: picturegen <project-root>
 
 #include "appicon.h"
+#include "fonts.h"
 #include "icofile.h"
 #include "picturefile.h"
 #include "picturelist.h"
@@ -40,6 +41,7 @@ QByteArray windowsIconFile()
 
 int main(int argc, char *argv[])
 {
+    pinPictureFonts();
     QGuiApplication application(argc, argv); // text rendering needs the font database
     QTextStream errors(stderr);
     const QStringList arguments = QGuiApplication::arguments();
