@@ -64,6 +64,41 @@ bool onlyEmptyLinesFrom(const QList<QByteArray> &lines, qsizetype first)
     return true;
 }
 
+// The character that begins `rest`, as the error box names it: a space or a tab in words,
+// since in quotes it would not show; a control character by its code; any other character,
+// a Russian letter written in UTF-8 or in Windows-1251 as well, as it is written.
+QString nameOfCharacter(const QByteArray &rest)
+{
+    const char byte = rest.at(0);
+    if (byte == ' ')
+        return QStringLiteral("пробел");
+    if (byte == '\t')
+        return QStringLiteral("знак табуляции");
+    if (uchar(byte) < 0x20 || byte == 0x7F)
+        return QStringLiteral("знак с кодом %1").arg(uchar(byte));
+    const QString text = fromUtf8OrWindows1251(rest);
+    const qsizetype length = text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1;
+    return QStringLiteral("«%1»").arg(text.left(length));
+}
+
+// A code must be eight digits 0 and 1: with a space, a letter or another digit among them the
+// picture could never be painted right, and the pupil would be stuck without a word. What
+// follows the code is the teacher's note and stays free.
+void failOnCharacterOtherThanADigit(const QByteArray &line, int row, const DataFile &data)
+{
+    for (int place = 0; place < CodeRowLength; ++place) {
+        const char character = line.at(place);
+        if (character == '0' || character == '1')
+            continue;
+        data.fail(QStringLiteral("в строке %1 на месте %2 стоит %3, а первые %4 знаков строки "
+                                 "должны быть цифрами 0 и 1, без пробелов.")
+                      .arg(row + 1)
+                      .arg(place + 1)
+                      .arg(nameOfCharacter(line.mid(place)))
+                      .arg(CodeRowLength));
+    }
+}
+
 } // namespace
 
 CodeRowLines readCodeRows(QFile &file)
@@ -93,6 +128,7 @@ CodeRowLines readCodeRows(QFile &file)
                                      "быть %2 цифр 0 и 1.")
                           .arg(row + 1)
                           .arg(CodeRowLength));
+        failOnCharacterOtherThanADigit(line, row, data);
         // Latin-1 gives one character per byte, whatever the byte: a row keeps its length and
         // every digit stays at its column.
         rows[row] = {QString::fromLatin1(line), fromUtf8OrWindows1251(line)};

@@ -34,7 +34,8 @@ constexpr qint64 CodeRowFileMaxBytes = 64 * 1024;
 // Reads the code rows of a picture from the plain text file that `file` names, one row per
 // line. Lines end at LF, CR or CRLF; a line break after the last row makes no further row.
 //
-// The file must hold exactly eight rows of at least eight bytes. A file of another shape, and
+// The file must hold exactly eight rows of at least eight bytes, the first eight of each the
+// digits 0 and 1; what follows them is the teacher's note. A file of another shape, and
 // a file that cannot be read, raise a Failure that names the file and says what is wrong;
 // nothing is returned then. Only a regular file is opened (a FIFO would block), a file over
 // CodeRowFileMaxBytes is refused unread, and the file is closed again before the function

@@ -63,6 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (const CodeRowLine &line : lines) {
             if (line.row.size() < CodeRowLength)
                 brokenPromise("a row shorter than eight characters", size);
+            const QString code = line.row.left(CodeRowLength);
+            if (code.count(u'0') + code.count(u'1') != CodeRowLength)
+                brokenPromise("a code with a character other than 0 and 1", size);
             const bool ascii = std::all_of(line.row.cbegin(), line.row.cend(), [](QChar character) {
                 return character.unicode() < 0x80;
             });

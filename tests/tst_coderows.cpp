@@ -100,8 +100,8 @@ void TestCodeRows::rowsOrClearError_data()
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QString>("error");
 
-    const QStringList withSpaces = {" 0011000", "0100100 ", "01000010", "1010\t0101",
-                                    "10000001", "01011010", "00100100", "00011000"};
+    const QStringList notesAfterSpace = {"00011000 ", "00100100\trow 2", "01000010",   "10100101",
+                                         "10000001",  "01011010",        "00100100 *", "00011000"};
     const QStringList longRows = {"00000000" + QString(100, u'1'),
                                   "0110011001100110",
                                   "11111111 ряд 3",
@@ -126,11 +126,12 @@ void TestCodeRows::rowsOrClearError_data()
         << QByteArray("00000000\r\n01100110\r11111111\n11111111\r\n11111111\n01111110\r"
                       "00111100\n00011000")
         << Heart << QString();
-    QTest::newRow("spaces and tabs kept") << joined(withSpaces, "\r\n") << withSpaces << QString();
+    QTest::newRow("space and tab after the code kept")
+        << joined(notesAfterSpace, "\r\n") << notesAfterSpace << QString();
     QTest::newRow("long rows kept whole") << longRowsText << longRowsByBytes << QString();
-    QTest::newRow("eighth row of eight bytes, one of them not ASCII")
-        << joined(Heart.mid(0, 7), "\n") + "0001100\xff\n"
-        << Heart.mid(0, 7) + QStringList{"0001100ÿ"} << QString();
+    QTest::newRow("eighth row of nine bytes, the ninth not ASCII")
+        << joined(Heart.mid(0, 7), "\n") + "00011000\xff\n"
+        << Heart.mid(0, 7) + QStringList{"00011000ÿ"} << QString();
 
     QTest::newRow("UTF-8 byte-order mark")
         << "\xEF\xBB\xBF" + joined(Heart, "\r\n") << QStringList()
@@ -156,6 +157,39 @@ void TestCodeRows::rowsOrClearError_data()
     QTest::newRow("empty line among eight")
         << QByteArray("00000000\n01100110\n11111111\n\n11111111\n01111110\n00111100\n00011000\n")
         << QStringList() << QStringLiteral("строка 4 короче 8 знаков");
+    // Only the digits 0 and 1 make a code: any other character among the first eight is named
+    // with its row and place, so that the teacher finds it.
+    const auto withRow3 = [](const QByteArray &row3) {
+        return QByteArray("00000000\n01100110\n") + row3 +
+               "\n11111111\n11111111\n01111110\n00111100\n00011000\n";
+    };
+    QTest::newRow("code grouped by a space")
+        << withRow3("0111 1110") << QStringList()
+        << QStringLiteral("в строке 3 на месте 5 стоит пробел, а первые 8 знаков строки должны "
+                          "быть цифрами 0 и 1, без пробелов.");
+    QTest::newRow("space before the code") << withRow3(" 11111111") << QStringList()
+                                           << QStringLiteral("в строке 3 на месте 1 стоит пробел");
+    QTest::newRow("tab in the code")
+        << withRow3("1111\t1111") << QStringList()
+        << QStringLiteral("в строке 3 на месте 5 стоит знак табуляции");
+    QTest::newRow("letter x") << withRow3("11x11111") << QStringList()
+                              << QStringLiteral("в строке 3 на месте 3 стоит «x»");
+    QTest::newRow("digit 2") << withRow3("11111112") << QStringList()
+                             << QStringLiteral("в строке 3 на месте 8 стоит «2»");
+    QTest::newRow("Russian letter O for a zero, UTF-8")
+        << withRow3(QStringLiteral("1111111О").toUtf8()) << QStringList()
+        << QStringLiteral("в строке 3 на месте 8 стоит «О»");
+    QTest::newRow("Russian letter O for a zero, Windows-1251")
+        << withRow3("\xCE1111111") << QStringList()
+        << QStringLiteral("в строке 3 на месте 1 стоит «О»");
+    QTest::newRow("control character")
+        << withRow3("111\x01"
+                    "1111")
+        << QStringList() << QStringLiteral("в строке 3 на месте 4 стоит знак с кодом 1");
+    QTest::newRow("first bad row named")
+        << QByteArray("00000000\n0110011o\n1111111x\n11111111\n11111111\n01111110\n"
+                      "00111100\n00011000\n")
+        << QStringList() << QStringLiteral("в строке 2 на месте 8 стоит «o»");
     // Notes after the codes make a file long: it is read up to the bound and refused one byte
     // beyond.
     for (const qsizetype fileBytes : {qsizetype(4100), FileBound}) {

@@ -125,7 +125,6 @@ private slots:
     void doubleClickTogglesTwice();
     void cellsStillToggleAfterARightAnswer();
     void onlyTheFirstEightCharactersOfARowCount();
-    void characterOtherThanDigitMatchesNoColour();
     void encodingTasksHoldTheirRowsInA();
     void pictureLiesOverTheGrid();
     void pictureToEncodeToldFromItsPixels_data();
@@ -294,21 +293,6 @@ void TestGraphicsExercise::onlyTheFirstEightCharactersOfARowCount()
     expectSolved(Right);
 }
 
-void TestGraphicsExercise::characterOtherThanDigitMatchesNoColour()
-{
-    Form5->close();
-    QStringList rows = FirstRows;
-    rows[3][4] = u'x';
-    trainer.workingFolder().writeFile(QStringLiteral("1.txt"), codeRowFileOf(rows));
-    QVERIFY(Form5->open());
-    paint(FirstRows);
-    check();
-    expectWrongAndStill(1);
-    pressCell(4, 5);
-    check();
-    expectWrongAndStill(1);
-}
-
 // Check writes the rows of the encoding task into a before comparing.
 void TestGraphicsExercise::encodingTasksHoldTheirRowsInA()
 {
@@ -475,6 +459,10 @@ void TestGraphicsExercise::unreadableFirstFileAbandonsTheOpening_data()
     QTest::newRow("a short row") << QByteArray("0000000\n").repeated(8)
                                  << QStringLiteral("строка 1 короче");
     QTest::newRow("a folder") << QByteArray() << QStringLiteral("не файл");
+    QStringList lettered = FirstRows;
+    lettered[3][4] = u'x';
+    QTest::newRow("a letter in a code")
+        << codeRowFileOf(lettered) << QStringLiteral("в строке 4 на месте 5 стоит «x»");
 }
 
 void TestGraphicsExercise::unreadableFirstFileAbandonsTheOpening()
@@ -508,6 +496,8 @@ void TestGraphicsExercise::unreadableSecondFileLeavesTheStepsBeforeIt_data()
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("missing") << QByteArray();
     QTest::newRow("nine rows") << codeRowFileOf(SecondRows + QStringList{"00000000"});
+    QTest::newRow("a digit 2 in a code")
+        << codeRowFileOf(SecondRows.mid(0, 7) + QStringList{"00002111"});
 }
 
 void TestGraphicsExercise::unreadableSecondFileLeavesTheStepsBeforeIt()

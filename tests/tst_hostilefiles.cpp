@@ -622,11 +622,12 @@ void TestHostileFiles::codeRowFile_data()
         QStringList longNotedRows = rows;
         longNotedRows[2] += longNote;
         const auto [longNoteText, longNoteHeld] = noted(longNote.toUtf8());
-        // "ÿ" in Latin-1, "я" in Windows-1251.
+        // "я" in Windows-1251, where the code of row 5 begins.
         QStringList foreignByteRows = rows;
         foreignByteRows[4] = QStringLiteral("\xff") + rows.at(4).mid(1);
-        QStringList foreignByteShown = rows;
-        foreignByteShown[4] = QStringLiteral("я") + rows.at(4).mid(1);
+        // The code of row 3 in two groups of four, as the main window's picture writes codes.
+        QStringList groupedRows = rows;
+        groupedRows[2] = rows.at(2).left(4) + u' ' + rows.at(2).mid(4);
 
         row("LF line ends") << exactly(rowsText(rows, "\n")) << QString() << rows << rows << true;
         row("CR line ends") << exactly(rowsText(rows, "\r")) << QString() << rows << rows << true;
@@ -644,9 +645,14 @@ void TestHostileFiles::codeRowFile_data()
             << exactly(windows1251Note) << QString() << notedRows << windows1251Held << true;
         row("a page of notes after the eighth column")
             << exactly(longNoteText) << QString() << longNotedRows << longNoteHeld << true;
-        row("a byte that is not UTF-8 in a row")
-            << exactly(rowsText(foreignByteRows, "\n")) << QString() << foreignByteShown
-            << foreignByteRows << false;
+        // A character other than 0 and 1 in a code would leave the picture unsolvable.
+        row("a byte that is not UTF-8 in a code")
+            << exactly(rowsText(foreignByteRows, "\n"))
+            << QStringLiteral("в строке 5 на месте 1 стоит «я»") << QStringList() << QStringList()
+            << false;
+        row("a code grouped by a space") << exactly(rowsText(groupedRows, "\n"))
+                                         << QStringLiteral("в строке 3 на месте 5 стоит пробел")
+                                         << QStringList() << QStringList() << false;
         row("missing") << Placement(missing) << notFound << QStringList() << QStringList() << false;
         row("empty") << exactly(QByteArray()) << QStringLiteral("а их 0.") << QStringList()
                      << QStringList() << false;
