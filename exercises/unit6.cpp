@@ -6,6 +6,7 @@
 #include "edit.h"
 #include "image.h"
 #include "label.h"
+#include "soundanswers.h"
 #include "soundchartreading.h"
 
 int unit6::z = 0;
@@ -37,10 +38,8 @@ const Instructions WaveDiscretized = {
 // Text, answer, the wave shown with the task and the discretized wave, read from the working
 // directory whenever they are shown.
 const QList<ExerciseTask> Tasks = {
-    {WaveShown.text, QStringLiteral("011,010,101,101,001,010,100,010"), QStringLiteral("15.png"),
-     QStringLiteral("16.png")},
-    {WaveShown.text, QStringLiteral("111,001,000,100,110,100,001"), QStringLiteral("17.png"),
-     QStringLiteral("18.png")},
+    {WaveShown.text, SoundAnswers.at(0), QStringLiteral("15.png"), QStringLiteral("16.png")},
+    {WaveShown.text, SoundAnswers.at(1), QStringLiteral("17.png"), QStringLiteral("18.png")},
 };
 
 // What the pictures show, for screen readers.
