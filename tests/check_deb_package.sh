@@ -62,11 +62,14 @@ done
 # Files.
 dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's|^\./|/|' >"$work/files"
 expected=(/usr/bin/bitovichok
+    /usr/bin/bitovichok-check
     "/usr/share/applications/$app_id.desktop"
     "/usr/share/metainfo/$app_id.metainfo.xml"
     /usr/share/doc/bitovichok/copyright
     /usr/share/doc/bitovichok/changelog.gz
-    /usr/share/man/man1/bitovichok.1.gz)
+    /usr/share/doc/bitovichok/teacher-guide.html
+    /usr/share/man/man1/bitovichok.1.gz
+    /usr/share/man/man1/bitovichok-check.1.gz)
 for size in "${icon_sizes[@]}"; do
     expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
