@@ -2,7 +2,8 @@
 ; SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 ; The trainer's installer for 64-bit Windows, made with NSIS by build.sh. It installs for every
 ; user of the PC under Program Files, adds a Start-menu shortcut (and, if chosen, one on the
-; desktop) that starts the program in its own folder, where its data files lie, and registers
+; desktop) that starts the program in its own folder, where its data files lie, Start-menu
+; shortcuts to the check of the task files and to the teacher's guide, and registers
 ; an uninstaller in the system's list of programs. /S installs or uninstalls without a window,
 ; for setting up a whole computer lab by script; /DESKTOP adds the desktop shortcut there too.
 ;
@@ -20,6 +21,8 @@ RequestExecutionLevel admin
 !include "Sections.nsh"
 
 !define PRODUCT "Битовичок"
+!define CHECK_SHORTCUT "Проверка файлов заданий"
+!define GUIDE_SHORTCUT "Руководство учителя"
 !define DATA_TIMES "$INSTDIR\data-files.ini"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Bitovichok"
 
@@ -103,10 +106,12 @@ Section "Программа" ProgramSection
     !include "${INSTALL_FILES}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
-    ; The shortcut's working folder is the output folder, the program's own: it reads its data
-    ; files from its working folder.
+    ; The shortcuts' working folder is the output folder, the program's own: the trainer and
+    ; the check of the task files read the data files from their working folder.
     SetOutPath "$INSTDIR"
     CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\bitovichok.exe"
+    CreateShortcut "$SMPROGRAMS\${CHECK_SHORTCUT}.lnk" "$INSTDIR\bitovichok-check.exe"
+    CreateShortcut "$SMPROGRAMS\${GUIDE_SHORTCUT}.lnk" "$INSTDIR\teacher-guide.html"
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -137,6 +142,8 @@ FunctionEnd
 
 Section "Uninstall"
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
+    Delete "$SMPROGRAMS\${CHECK_SHORTCUT}.lnk"
+    Delete "$SMPROGRAMS\${GUIDE_SHORTCUT}.lnk"
     Delete "$DESKTOP\${PRODUCT}.lnk"
     ; Only the files the installer put there, so that nothing else in a folder the
     ; administrator chose is touched; the data files the teacher changed stay.

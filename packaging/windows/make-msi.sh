@@ -96,6 +96,8 @@ msibuild "$msi" \
     -q "UPDATE Property SET Value = '$publisher' WHERE Property = 'Manufacturer'" \
     -q "UPDATE Feature SET Title = 'Битовичок' WHERE Feature = 'Program'" \
     -q "UPDATE Shortcut SET Name = 'BITOVI~1|Битовичок' WHERE Shortcut = 'StartMenuShortcut'" \
+    -q "UPDATE Shortcut SET Name = 'CHECK~1|Проверка файлов заданий' WHERE Shortcut = 'CheckShortcut'" \
+    -q "UPDATE Shortcut SET Name = 'GUIDE~1|Руководство учителя' WHERE Shortcut = 'GuideShortcut'" \
     -q "UPDATE LaunchCondition SET Description = '$downgrade' WHERE Condition = 'NOT WIX_DOWNGRADE_DETECTED'" \
     -q "UPDATE Component SET Attributes = 384 WHERE ComponentId IS NULL" \
     -q "UPDATE InstallExecuteSequence SET Sequence = 1401 WHERE Action = 'RemoveExistingProducts'"
