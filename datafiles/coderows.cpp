@@ -76,7 +76,14 @@ QString nameOfCharacter(const QByteArray &rest)
         return QStringLiteral("знак табуляции");
     if (uchar(byte) < 0x20 || byte == 0x7F)
         return QStringLiteral("знак с кодом %1").arg(uchar(byte));
-    const QString text = fromUtf8OrWindows1251(rest);
+    // Only the bytes that UTF-8 gives the character, so that a note further on in the other
+    // encoding does not change how this one is read.
+    const uchar lead = uchar(byte);
+    const qsizetype utf8Bytes = (lead & 0xE0) == 0xC0   ? 2
+                                : (lead & 0xF0) == 0xE0 ? 3
+                                : (lead & 0xF8) == 0xF0 ? 4
+                                                        : 1;
+    const QString text = fromUtf8OrWindows1251(rest.left(utf8Bytes));
     const qsizetype length = text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1;
     return QStringLiteral("«%1»").arg(text.left(length));
 }

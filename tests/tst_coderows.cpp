@@ -179,6 +179,9 @@ void TestCodeRows::rowsOrClearError_data()
     QTest::newRow("Russian letter O for a zero, UTF-8")
         << withRow3(QStringLiteral("1111111О").toUtf8()) << QStringList()
         << QStringLiteral("в строке 3 на месте 8 стоит «О»");
+    QTest::newRow("Russian letter O for a zero, UTF-8, a Windows-1251 note after it")
+        << withRow3(QStringLiteral("1111111О").toUtf8() + toWindows1251(QStringLiteral(" ёж")))
+        << QStringList() << QStringLiteral("в строке 3 на месте 8 стоит «О»");
     QTest::newRow("Russian letter O for a zero, Windows-1251")
         << withRow3("\xCE1111111") << QStringList()
         << QStringLiteral("в строке 3 на месте 1 стоит «О»");
