@@ -183,12 +183,11 @@ void TestCodeRows::rowsOrClearError_data()
         << withRow3(QStringLiteral("1111111О").toUtf8() + toWindows1251(QStringLiteral(" ёж")))
         << QStringList() << QStringLiteral("в строке 3 на месте 8 стоит «О»");
     QTest::newRow("Russian letter O for a zero, Windows-1251")
-        << withRow3("\xCE1111111") << QStringList()
+        << withRow3(QByteArray("\xCE") + "1111111") << QStringList()
         << QStringLiteral("в строке 3 на месте 1 стоит «О»");
     QTest::newRow("control character")
-        << withRow3("111\x01"
-                    "1111")
-        << QStringList() << QStringLiteral("в строке 3 на месте 4 стоит знак с кодом 1");
+        << withRow3(QByteArray("111") + '\x01' + "1111") << QStringList()
+        << QStringLiteral("в строке 3 на месте 4 стоит знак с кодом 1");
     QTest::newRow("first bad row named")
         << QByteArray("00000000\n0110011o\n1111111x\n11111111\n11111111\n01111110\n"
                       "00111100\n00011000\n")

@@ -95,15 +95,6 @@ void expectSolved(const QString &feedback)
     QVERIFY(control<TButton>(Form5, "Button2")->isEnabled());
 }
 
-void expectWrongAndStill(int task)
-{
-    QCOMPARE(control<TLabel>(Form5, "Label5")->caption(), Wrong);
-    QCOMPARE(control<TLabel>(Form5, "Label5")->fontColor(), Red);
-    QCOMPARE(unit5::z, task);
-    QVERIFY(control<TButton>(Form5, "Button1")->isEnabled());
-    QVERIFY(!control<TButton>(Form5, "Button2")->isEnabled());
-}
-
 } // namespace
 
 class TestGraphicsExercise : public QObject

@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace expected;
 
 namespace
@@ -79,10 +81,13 @@ QMap<QString, QByteArray> contentOf(const QString &folder)
 // The line of the report that begins with the file's name, and the indented lines after it.
 QStringList reportOn(const Run &run, const QString &fileName)
 {
-    const qsizetype first = run.lines.indexOf(
-        QRegularExpression(QStringLiteral("^%1 \\(").arg(QRegularExpression::escape(fileName))));
-    if (first < 0)
+    const auto heading =
+        std::find_if(run.lines.cbegin(), run.lines.cend(), [&fileName](const QString &line) {
+            return line.startsWith(fileName + QStringLiteral(" ("));
+        });
+    if (heading == run.lines.cend())
         return {};
+    const qsizetype first = heading - run.lines.cbegin();
     QStringList lines{run.lines.at(first)};
     for (qsizetype next = first + 1;
          next < run.lines.size() && run.lines.at(next).startsWith(QStringLiteral("    ")); ++next)
