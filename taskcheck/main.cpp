@@ -5,6 +5,7 @@
 // them and whether they show what it checks. Exit status 0 when all is well, 1 when a file
 // has a problem, 2 when the folder cannot be checked.
 #include "console.h"
+#include "quietoutput.h"
 #include "taskfilecheck.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,9 @@ int check(const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
+    // The report says what is wrong with each file; what Qt and libpng write to the error
+    // stream about the same files would only stand between its lines.
+    silenceStandardError();
     const QCoreApplication application(argc, argv);
     const int status = check(QCoreApplication::arguments());
     keepOwnConsoleOpen();
