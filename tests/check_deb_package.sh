@@ -68,6 +68,7 @@ expected=(/usr/bin/bitovichok
     /usr/share/doc/bitovichok/copyright
     /usr/share/doc/bitovichok/changelog.gz
     /usr/share/doc/bitovichok/teacher-guide.html
+    /usr/share/doc-base/bitovichok-teacher-guide
     /usr/share/man/man1/bitovichok.1.gz
     /usr/share/man/man1/bitovichok-check.1.gz)
 for size in "${icon_sizes[@]}"; do
