@@ -18,14 +18,15 @@ constexpr int MostSamples = 512;
 // is neither, as in a gradient or a photograph.
 constexpr int DarkAtMost = 85;
 constexpr int LightAtLeast = 170;
-// The middle of a cell leaves out this share of the cell at each edge.
+// Shares as one part in so many. The middle of a cell leaves out this share of the cell at
+// each edge.
 constexpr int BorderShare = 6;
 // The middle of a cell is in one shade when no more than this share of it is in another:
 // scanner specks and a stray point do not change a cell.
 constexpr int SpeckShare = 8;
 // A margin is blank when no more than this share of it is dark.
 constexpr int MarginSpeckShare = 100;
-// A line of points belongs to the drawing when this share of it is not white.
+// A line of points belongs to the drawing when at least this share of it is not white.
 constexpr int DrawingShare = 32;
 
 const QString Overview = QStringLiteral("Рисунок из %1 строк по %1 клеток, строки сверху вниз");
