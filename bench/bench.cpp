@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 // Measures the trainer against a bare Qt program in the same run: start-up to the first frame,
-// peak memory, opening each secondary window, and decoding each built-in picture.
+// peak memory, opening each secondary window, and decoding each built-in picture; and reading
+// the largest picture a data file may hold for screen readers against reading the committed one.
 // Usage: bitovichok-bench [runs]
 
 #include "application.h"
@@ -9,6 +10,7 @@
 #include "firstframe.h"
 #include "form.h"
 #include "forms.h"
+#include "picturereading.h"
 #include "statistics.h"
 
 #include <QApplication>
@@ -187,5 +189,6 @@ int main(int argc, char *argv[])
     measureStartup(QCoreApplication::applicationDirPath(), runs);
     measureOpenings(runs);
     measureDecoding(runs);
+    measurePictureReading(out, runs);
     return 0;
 }

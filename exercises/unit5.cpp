@@ -234,7 +234,8 @@ void TForm5::showPictureToEncode(const QString &fileName)
     Image1->LoadFromFile(fileName);
     // Told from the pixels of the file as loaded, so that a teacher's own picture is told as
     // it is.
-    Image1->setTextAlternative(describeCellPicture(Image1->picture(), GridSize, GridSize));
+    Image1->setTextAlternative(
+        describeCellPicture(readCellPicture(Image1->picture(), Image1->background())));
 }
 
 void TForm5::coverGrid(bool covered)

@@ -114,7 +114,8 @@ void TForm6::Button3Click()
     // Loading comes first: when the picture cannot be read, nothing else changes.
     Image1->LoadFromFile(task(z).secondViewFile);
     Image1->setAccessibleName(DiscretizedWaveDescription);
-    Image1->setTextAlternative(describeSoundChart(Image1->picture()));
+    Image1->setTextAlternative(describeSoundChart(
+        readSoundChart(Image1->picture(), Image1->background(), Image1->size())));
     switchOff(Button3);
     Button1->setEnabled(true);
     Label2->setCaption(WaveDiscretized.line);

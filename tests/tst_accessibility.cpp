@@ -512,6 +512,10 @@ void AccessibilityTest::binaryCodesSpokenDigitByDigit_data()
                                    << "0 и 1 записывайте";
     QTest::newRow("task number") << "Задание 1"
                                  << "Задание 1";
+    QTest::newRow("counts marked as numbers")
+        << QStringLiteral("Выделенных точек: %1, точка %2 на уровне 011")
+               .arg(markedNumber(10), markedNumber(11))
+        << "Выделенных точек: 10, точка 11 на уровне 0 1 1";
     QTest::newRow("empty") << ""
                            << "";
 }

@@ -6,6 +6,7 @@
 #include "label.h"
 #include "pngbytes.h"
 #include "soundchartcolors.h"
+#include "spokentext.h"
 #include "trainerfixture.h"
 #include "unit6.h"
 
@@ -402,9 +403,10 @@ QStringList toldChart(const QStringList &codes)
     QStringList told{
         QStringLiteral(
             "Шкала амплитуды: 8 уровней, снизу вверх 000, 001, 010, 011, 100, 101, 110, 111"),
-        QStringLiteral("Выделенных точек: %1, слева направо").arg(codes.size())};
+        QStringLiteral("Выделенных точек: %1, слева направо").arg(markedNumber(codes.size()))};
     for (int point = 0; point < codes.size(); ++point)
-        told << QStringLiteral("Точка %1 на уровне %2").arg(point + 1).arg(codes.at(point));
+        told << QStringLiteral("Точка %1 на уровне %2")
+                    .arg(markedNumber(point + 1), codes.at(point));
     return told;
 }
 

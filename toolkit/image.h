@@ -24,6 +24,9 @@ public:
     // copy instead of scaling the picture.
     void setBuiltinPicture(const QString &resource, const QString &boxSizedCopy = {});
     QImage picture() const;
+    // What the box shows where its picture is transparent or does not reach: the window's
+    // background, as the box paints none of its own.
+    QColor background() const { return palette().color(QPalette::Window); }
 
     // Reads a PNG file, named relative to the current directory, and shows it. The file is
     // decoded completely before it replaces the picture; on any failure the box keeps its

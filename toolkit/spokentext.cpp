@@ -31,7 +31,13 @@ SpokenText::SpokenText(const QString &shown)
     spokenAt.reserve(shown.size() + 1);
     qsizetype position = 0;
     while (position < shown.size()) {
-        const bool startsNumber = position == 0 || !shown.at(position - 1).isDigit();
+        if (shown.at(position) == NumberMark) {
+            spokenAt << int(spoken.size());
+            ++position;
+            continue;
+        }
+        const bool startsNumber = position == 0 || (!shown.at(position - 1).isDigit() &&
+                                                    shown.at(position - 1) != NumberMark);
         const qsizetype code = startsNumber ? binaryCodeAt(shown, position) : 0;
         if (code == 0) {
             spokenAt << int(spoken.size());
@@ -64,4 +70,9 @@ int SpokenText::shownPosition(int spokenPosition) const
 QString spokenForm(const QString &shown)
 {
     return SpokenText(shown).text();
+}
+
+QString markedNumber(qint64 number)
+{
+    return NumberMark + QString::number(number);
 }

@@ -8,8 +8,10 @@
 // A text as screen readers are given it. Speech synthesisers read a run of digits as one
 // number, so that the code 11110001 would be heard as eleven million and more: in the spoken
 // form every binary code (two or more digits, all of them 0 or 1) has its digits apart, and a
-// code that follows a letter or a sign directly has a space before it. What is shown is left
-// as it is; positions in the shown text map to positions in the spoken one and back.
+// code that follows a letter or a sign directly has a space before it. A number that is a count
+// or an ordinal, marked with NumberMark, is read as one even when its digits are all 0 and 1
+// (ten points, not "one zero"); the mark itself is not spoken. What is shown is left as it is;
+// positions in the shown text map to positions in the spoken one and back.
 class SpokenText
 {
 public:
@@ -29,3 +31,9 @@ private:
 
 // The spoken form of a text.
 QString spokenForm(const QString &shown);
+
+// Put before a number that counts or orders things: an invisible word joiner.
+inline constexpr QChar NumberMark = u'\u2060';
+
+// The number with its mark, as a description in words writes a count.
+QString markedNumber(qint64 number);
