@@ -8,7 +8,7 @@
 QColor clInfoBk()
 {
     const QColor tooltip = QGuiApplication::palette().color(QPalette::ToolTipBase);
-    return tooltip.isValid() ? tooltip : QColor(255, 255, 225);
+    return tooltip.isValid() ? tooltip : clInfoBkDefault;
 }
 
 QColor clBackground()

@@ -15,5 +15,8 @@ inline const QColor clBlack{0, 0, 0};
 
 // Tooltip background: the background of every window.
 QColor clInfoBk();
+// The light yellow that stands in for it where the platform has no tooltip colour, and where
+// no window is shown at all (the check of the task files, a console program).
+inline const QColor clInfoBkDefault{255, 255, 225};
 // Desktop background. Qt does not report it, so a fixed dark blue stands in.
 QColor clBackground();
