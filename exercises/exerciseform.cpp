@@ -34,7 +34,7 @@ const QString AnswerFieldName = QStringLiteral("Ответ");
 
 // Long enough for a screen reader to take an announcement from its queue, short enough to be
 // over before the pupil, who listens to the verdict, presses the next key.
-constexpr std::chrono::milliseconds FocusAfterVerdictDelay{300};
+constexpr std::chrono::milliseconds FocusAfterVerdictDelay{500};
 
 } // namespace
 
@@ -152,18 +152,19 @@ void ExerciseForm::Button1Click()
 
 void ExerciseForm::reportRight()
 {
-    // Check, about to be switched off, lets the keyboard focus go before the verdict is
-    // announced, and hands it on only after the verdict: see handOnFocusAfterVerdict.
+    const bool last = z >= taskCount();
+    Label5->setFontColor(clGreen);
+    Label5->setCaption(last ? rules.finalMessage : RightAnswer);
+    // Check, about to be switched off, lets the keyboard focus go only now, so that the verdict
+    // comes first in a screen reader's queue, and hands it on after the verdict: see
+    // handOnFocusAfterVerdict.
     const bool checkHadFocus = Button1->hasFocus();
     if (checkHadFocus)
         Button1->clearFocus();
-    Label5->setFontColor(clGreen);
-    if (z < taskCount()) {
-        Label5->setCaption(RightAnswer);
+    if (!last) {
         Button2->setEnabled(true);
         Button1->setEnabled(false);
     } else {
-        Label5->setCaption(rules.finalMessage);
         emit completed();
         if (rules.nextStaysEnabledAtEnd)
             Button2->setEnabled(true);

@@ -50,6 +50,8 @@ public:
 
     QStringList actionNames() const override
     {
+        if (!button()->isEnabled())
+            return {};
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
     }
 
