@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 #include "exerciseform.h"
 
+#include "accessibility.h"
 #include "announcer.h"
 #include "button.h"
 #include "colors.h"
@@ -12,6 +13,7 @@
 #include "livelabel.h"
 
 #include <QEvent>
+#include <QTimer>
 
 const QString ExerciseForm::WrongAnswer = QStringLiteral("Неверно! Попробуй еще");
 const QString ExerciseForm::RightAnswer = QStringLiteral("Правильно! Нажми кнопку Далее");
@@ -29,6 +31,10 @@ const QString TaskHeadings[] = {
 };
 
 const QString AnswerFieldName = QStringLiteral("Ответ");
+
+// Long enough for a screen reader to take an announcement from its queue, short enough to be
+// over before the pupil, who listens to the verdict, presses the next key.
+constexpr std::chrono::milliseconds FocusAfterVerdictDelay{500};
 
 } // namespace
 
@@ -105,6 +111,10 @@ void ExerciseForm::layOutTypedTask(const QPoint &taskText)
 
 void ExerciseForm::FormActivate()
 {
+    // Told before the window is read out: screen readers keep what they have read of it.
+    setControlledBy(Button2, Button1);
+    if (Edit1)
+        setControlledBy(Edit1, Button1);
     prepareTasks();
     showTask(1);
     startAnswering();
@@ -142,21 +152,45 @@ void ExerciseForm::Button1Click()
 
 void ExerciseForm::reportRight()
 {
+    const bool last = z >= taskCount();
     Label5->setFontColor(clGreen);
-    if (z < taskCount()) {
-        Label5->setCaption(RightAnswer);
+    Label5->setCaption(last ? rules.finalMessage : RightAnswer);
+    // Check, about to be switched off, lets the keyboard focus go only now, so that the verdict
+    // comes first in a screen reader's queue, and hands it on after the verdict: see
+    // handOnFocusAfterVerdict.
+    const bool checkHadFocus = Button1->hasFocus();
+    if (checkHadFocus)
+        Button1->clearFocus();
+    if (!last) {
         Button2->setEnabled(true);
-        // The keyboard focus goes on from Check to Next, which the pupil presses next.
         Button1->setEnabled(false);
-        return;
+    } else {
+        emit completed();
+        if (rules.nextStaysEnabledAtEnd)
+            Button2->setEnabled(true);
+        else
+            switchOff(Button2);
+        switchOff(Button1);
     }
-    Label5->setCaption(rules.finalMessage);
-    emit completed();
-    if (rules.nextStaysEnabledAtEnd)
-        Button2->setEnabled(true);
-    else
-        switchOff(Button2);
-    switchOff(Button1);
+    // The focus goes on to Next, which the pupil presses next, or to the answer field when
+    // nothing is left to press.
+    if (checkHadFocus)
+        handOnFocusAfterVerdict(Button2->isEnabled() ? static_cast<QWidget *>(Button2) : Edit1);
+}
+
+void ExerciseForm::handOnFocusAfterVerdict(QWidget *control)
+{
+    // Orca 48 presents a focus move ahead of every other event waiting in its queue, the
+    // verdict's announcement too: the focus arrives once the screen reader has had time to take
+    // the verdict, and Orca, told that Check controls the control (see FormActivate), lets the
+    // verdict finish.
+    if (!control)
+        return;
+    QTimer::singleShot(FocusAfterVerdictDelay, control, [this, control] {
+        // Unless the pupil has moved the focus meanwhile, or closed the window.
+        if (isVisible() && !focusWidget() && control->isEnabled())
+            control->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void ExerciseForm::Button2Click()

@@ -114,6 +114,8 @@ protected:
 
 private:
     void reportRight();
+    // The keyboard focus, let go by Check, comes to the control after the verdict.
+    void handOnFocusAfterVerdict(QWidget *control);
 
     const ExerciseRules rules;
     TAnnouncer *announcer = nullptr;

@@ -14,7 +14,8 @@ QWidget *focused()
 
 void key(int key, Qt::KeyboardModifiers modifiers)
 {
-    QVERIFY2(focused(), "nothing has the keyboard focus");
+    // A pupil waits for the focus to arrive where the program hands it on.
+    QTRY_VERIFY2(focused(), "nothing has the keyboard focus");
     QTest::keyClick(focused(), Qt::Key(key), modifiers);
 }
 
@@ -22,7 +23,7 @@ void tabTo(const QString &name)
 {
     QStringList passed;
     for (int presses = 0; presses < 20; ++presses) {
-        QVERIFY2(focused(), "nothing has the keyboard focus");
+        QTRY_VERIFY2(focused(), "nothing has the keyboard focus");
         if (focused()->objectName().startsWith(name))
             return;
         passed << focused()->objectName();

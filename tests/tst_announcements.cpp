@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
+#include "button.h"
 #include "graphicsgrid.h"
 #include "keyboardpupil.h"
 #include "label.h"
@@ -289,6 +290,7 @@ private slots:
     void tasksAndVerdictsSpoken_data();
     void tasksAndVerdictsSpoken();
     void cellTellsItsFocusAndItsState();
+    void verdictHeardBeforeTheFocusMovesOn();
     void blindPupilSolvesEveryTask_data();
     void blindPupilSolvesEveryTask();
 
@@ -397,6 +399,44 @@ void AnnouncementsTest::cellTellsItsFocusAndItsState()
     QVERIFY(focused >= 0);
     QVERIFY(checked > focused);
     QVERIFY(QAccessible::queryAccessibleInterface(second)->state().checked);
+}
+
+// A right answer reaches screen readers as the verdict's announcement, renamed before it is
+// shown, since AT-SPI's client library keeps a name until it hears of a change; the focus
+// comes to Next only after that, from Check, which screen readers are told controls Next.
+void AnnouncementsTest::verdictHeardBeforeTheFocusMovesOn()
+{
+    QVERIFY(Form3->open());
+    const auto close = qScopeGuard([] { Form3->close(); });
+    QVERIFY(QTest::qWaitForWindowActive(Form3));
+    auto *next = control<TButton>(Form3, "Button2");
+    heard.clear();
+    answer(Form3, TextTasks.at(0).answer);
+    QTRY_VERIFY(next->hasFocus());
+
+    const auto indexOf = [](const std::function<bool(const HeardEvent &)> &is) {
+        for (int index = 0; index < heard.size(); ++index) {
+            if (is(heard.at(index)))
+                return index;
+        }
+        return -1;
+    };
+    const int renamed = indexOf([](const HeardEvent &event) {
+        return event.type == QAccessible::NameChanged && event.name == Right;
+    });
+    const int shown = indexOf([](const HeardEvent &event) {
+        return event.type == QAccessible::ObjectShow && event.name == Right;
+    });
+    const int focused = indexOf([next](const HeardEvent &event) {
+        return event.type == QAccessible::Focus && event.object == next;
+    });
+    QVERIFY(renamed >= 0);
+    QVERIFY(shown > renamed);
+    QVERIFY(focused > shown);
+    const auto controllers =
+        QAccessible::queryAccessibleInterface(next)->relations(QAccessible::Controller);
+    QCOMPARE(controllers.size(), 1);
+    QCOMPARE(controllers.first().first->object(), control<TButton>(Form3, "Button1"));
 }
 
 void AnnouncementsTest::blindPupilSolvesEveryTask_data()

@@ -606,7 +606,9 @@ void TestExerciseProtocol::checkFromTheKeyboardHandsOnTheFocus()
     QTest::keyClick(checkButton, Qt::Key_Return);
 
     QCOMPARE(feedback(window)->caption(), lastTask ? facts(topic).finalMessage : Right);
-    QVERIFY(QApplication::focusWidget());
+    // The focus arrives only after the verdict has gone to screen readers.
+    QVERIFY(!QApplication::focusWidget());
+    QTRY_VERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), focused);
     QCOMPARE(shownAnswer(window), rightAnswer(topic, task));
     if (topic == Topic::Graphics)

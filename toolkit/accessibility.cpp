@@ -3,6 +3,7 @@
 #include "accessibility.h"
 
 #include "announcer.h"
+#include "button.h"
 #include "edit.h"
 #include "form.h"
 #include "image.h"
@@ -14,9 +15,66 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QPointer>
 
 namespace
 {
+
+const char ControllerProperty[] = "bitovichokController";
+
+// A push button, pressed by Space, that may be controlled by another button.
+class ButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit ButtonAccessible(TButton *button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button()->isDown();
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return QString(button()->text()).remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(kind);
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        return QAccessibleWidget::relations(match) + controllerRelations(widget(), match);
+    }
+
+    QStringList actionNames() const override
+    {
+        if (!button()->isEnabled())
+            return {};
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        // Clicked later, as a pupil's click is: the handler may open a box with a loop of
+        // its own, which must not run inside the screen reader's call.
+        if (action == pressAction() && button()->isEnabled())
+            button()->animateClick();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        if (action == pressAction())
+            return {QStringLiteral("Space")};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+private:
+    TButton *button() const { return static_cast<TButton *>(widget()); }
+};
 
 // A picture, named for what it is. One told in words is read as a read-only text of its
 // lines, with the caret at the start of the line the keyboard is on. A screen reader asks what
@@ -187,6 +245,8 @@ QAccessibleInterface *toolkitAccessible(const QString &, QObject *object)
         return memoAccessible(memo);
     if (auto *edit = qobject_cast<TEdit *>(object))
         return editAccessible(edit);
+    if (auto *button = qobject_cast<TButton *>(object))
+        return new ButtonAccessible(button);
     return nullptr;
 }
 
@@ -196,4 +256,19 @@ void useToolkitAccessibility()
 {
     // Installing the same factory again does nothing.
     QAccessible::installFactory(toolkitAccessible);
+}
+
+void setControlledBy(QWidget *control, QWidget *controller)
+{
+    control->setProperty(ControllerProperty, QVariant::fromValue(QPointer<QWidget>(controller)));
+}
+
+QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+controllerRelations(const QWidget *control, QAccessible::Relation match)
+{
+    const auto controller = control->property(ControllerProperty).value<QPointer<QWidget>>();
+    if (!(match & QAccessible::Controller) || !controller)
+        return {};
+    // The pair names the other object and what it is to this one: its controller.
+    return {{QAccessible::queryAccessibleInterface(controller), QAccessible::Controller}};
 }

@@ -17,6 +17,10 @@ TAnnouncer::TAnnouncer(QWidget *parent) : QWidget(parent)
 void TAnnouncer::announce(const QString &message)
 {
     lastMessage = message;
+    // Screen readers keep the names they have read: AT-SPI's client library caches them until
+    // a name change is reported, and Orca 48 would announce the message before this one.
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     // Qt's AT-SPI bridge passes this on as the notification's "showing" state change, which
     // Orca reads out whatever has the focus.
     QAccessibleEvent shown(this, QAccessible::ObjectShow);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 #include "button.h"
 
+#include "accessibility.h"
 #include "control.h"
 
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 TButton::TButton(QWidget *parent, const char *name, const QRect &geometry, const QString &caption)
     : QPushButton(caption, parent)
 {
+    useToolkitAccessibility();
     placeControl(this, name, geometry);
     setAutoDefault(false);
     setDefault(false);

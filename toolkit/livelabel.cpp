@@ -11,7 +11,8 @@ TLiveLabel::TLiveLabel(QWidget *parent, const char *name, const QRect &box)
 
 void TLiveLabel::setCaption(const QString &caption)
 {
-    TLabel::setCaption(caption);
+    // Announced before the label changes, so that a screen reader has the message first.
     if (!caption.isEmpty())
         announcer->announce(caption);
+    TLabel::setCaption(caption);
 }

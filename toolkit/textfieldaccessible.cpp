@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 #include "textfieldaccessible.h"
 
+#include "accessibility.h"
+
 #include "edit.h"
 #include "memo.h"
 #include "spokentextinterface.h"
@@ -35,6 +37,12 @@ public:
         if (kind == QAccessible::Value)
             return spokenForm(shownText());
         return QAccessibleWidget::text(kind);
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        return QAccessibleWidget::relations(match) + controllerRelations(widget(), match);
     }
 
     void *interface_cast(QAccessible::InterfaceType type) override

@@ -219,6 +219,10 @@ class Desktop:
                 os.kill(pid, signal.SIGKILL)
             except ProcessLookupError:
                 pass
+        # Orca's debug log tells why it said what it said: kept where the developer asks.
+        kept_log = os.environ.get("BITOVICHOK_ORCA_LOG")
+        if kept_log and self.orca_log.exists():
+            shutil.copyfile(self.orca_log, kept_log)
         shutil.rmtree(self.folder, ignore_errors=True)
 
     @staticmethod

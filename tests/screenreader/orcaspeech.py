@@ -18,7 +18,8 @@ END = re.compile(r"'(?: voice=\w+)? ?(?:\{.*\})?$")
 STAMP = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - ")
 KEY_EVENT_START = "vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT"
 KEY_EVENT_END = "^^^^^ PROCESS ATSPI_KEY_PRESSED_EVENT"
-OBJECT_EVENT = re.compile(r"^vvvvv PROCESS OBJECT EVENT (\S+) vvvvv")
+# Orca 43 writes "PROCESS OBJECT EVENT name", Orca 48 "START PRIORITY-n OBJECT EVENT NAME".
+OBJECT_EVENT = re.compile(r"^vvvvv (?:PROCESS|START PRIORITY-\d+) OBJECT EVENT (\S+) ")
 INTERRUPT = "DEFAULT: Interrupting presentation"
 KEY_ECHO = "DEFAULT: Presenting keyboard event"
 

@@ -207,5 +207,5 @@ def pupil_steps():
         Step("Alt takes the menu bar", [key("alt")], says=[r"О программе"]),
         Step("Enter opens the About window", [key("Return")], says=[r"О программе"]),
         Step("Escape closes it, and the focus is back where it was", [key("Escape")],
-             says=[r"Кодирование звука нажимаемая кнопка"]),
+             says=[r"Кодирование звука (?:нажимаемая )?кнопка"]),
     ]

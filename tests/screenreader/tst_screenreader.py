@@ -22,6 +22,8 @@ from steps import TASK1_ROWS, TASK2_ROWS, pupil_steps
 SKIP = 77
 # A binary code read out as a number: several 0 and 1 digits in a row, no other digit beside.
 BINARY_RUN = re.compile(r"(?<!\d)[01]{2,}(?!\d)")
+# What Orca calls a notification, before its text.
+NOTIFICATION_ROLE = "уведомление"
 # How long Orca must keep quiet after what it had to say before a step is over.
 QUIET = 1.0
 # All of it, beyond which the run is cut short and everything stopped.
@@ -76,9 +78,11 @@ class Run:
 
     @staticmethod
     def echoed(heard):
-        """The letters and digits Orca echoed as their keys were pressed."""
+        """The letters and digits Orca echoed as their keys were pressed (Orca 48 echoes a
+        punctuation mark as the mark itself, Orca 43 by its name)."""
         return "".join(utterance.text.strip() for utterance in heard
-                       if utterance.kind == ECHO and len(utterance.text.strip()) == 1)
+                       if utterance.kind == ECHO and len(utterance.text.strip()) == 1
+                       and utterance.text.strip().isalnum())
 
     @staticmethod
     def letters(text):
@@ -99,13 +103,23 @@ class Run:
             problems.append("echoed «%s», not «%s»" % (self.echoed(heard),
                                                       self.letters(step.echoes)))
         spoken = [utterance for utterance in heard if utterance.kind == SPOKEN]
-        if step.first and not (spoken and re.search(step.first, spoken[0].text)):
+        if step.first and not re.search(step.first, self.first_said(spoken)):
             problems.append("the first thing said is not %s" % step.first)
         problems += self.cut_off(step, heard)
         for utterance in spoken:
             for run in BINARY_RUN.findall(utterance.text):
                 problems.append("a binary code read as a number: %s" % run)
         return problems
+
+    @staticmethod
+    def first_said(spoken):
+        """The first thing said; a notification's role, which Orca 48 speaks apart from the
+        text after it (Orca 43 in one utterance), together with that text."""
+        if not spoken:
+            return ""
+        if len(spoken) > 1 and spoken[0].text.strip() == NOTIFICATION_ROLE:
+            return NOTIFICATION_ROLE + " " + spoken[1].text
+        return spoken[0].text
 
     @staticmethod
     def cut_off(step, heard):
@@ -116,6 +130,10 @@ class Run:
             if utterance.kind != SPOKEN or not any(re.search(p, utterance.text) for p in patterns):
                 continue
             for later in heard[index + 1:]:
+                # A key press silences Orca by itself: what comes after it is not the
+                # program's doing.
+                if later.kind == ECHO:
+                    break
                 if later.kind == SILENCED:
                     problems.append("«%s» silenced at once by %s" % (utterance.text, later.text))
                     break
