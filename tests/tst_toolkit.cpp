@@ -474,6 +474,9 @@ void TestToolkit::loadFromFileReplacesPictureOnlyWhenComplete_data()
     QTest::newRow("damaged data") << withFlippedByte(png, data + 50) << QStringLiteral("повреждён");
     QTest::newRow("damaged header checksum")
         << withFlippedByte(png, chunkOffset(png, "IHDR") + 17) << QStringLiteral("повреждён");
+    // A decoder may stop reading at the last pixel; the end marker is checked all the same.
+    QTest::newRow("damaged end checksum")
+        << withFlippedByte(png, png.size() - 1) << QStringLiteral("повреждён");
     QTest::newRow("enormous size")
         << withDeclaredSize(png, 60000, 60000) << QStringLiteral("слишком велик");
 
@@ -494,11 +497,13 @@ void TestToolkit::loadFromFileReplacesPictureOnlyWhenComplete_data()
     QTest::newRow("16 bits, 4096 × 4096") << most16Bits << QString();
     QTest::newRow("16 bits, 4096 × 4097")
         << withDeclaredSize(most16Bits, 4096, 4097) << tooLarge.arg(4096).arg(4097);
-    // The decoder takes no side longer than a million points.
+    // No side longer than a million points, however few points the picture has.
     const QByteArray widest = white({1000000, 1}, QImage::Format_RGB32);
     QTest::newRow("1000000 points wide") << widest << QString();
     QTest::newRow("1000001 points wide")
-        << withDeclaredSize(widest, 1000001, 1) << QStringLiteral("рисунок повреждён");
+        << withDeclaredSize(widest, 1000001, 1) << tooLarge.arg(1000001).arg(1);
+    QTest::newRow("1000001 points high")
+        << withDeclaredSize(widest, 1, 1000001) << tooLarge.arg(1).arg(1000001);
 }
 
 void TestToolkit::loadFromFileReplacesPictureOnlyWhenComplete()
