@@ -31,6 +31,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 #ifdef Q_OS_UNIX
@@ -193,6 +194,24 @@ ShownBox answerShownBox(BoxAction action)
     if (shown.openAfterAction)
         box->reject();
     return shown;
+}
+
+// The largest difference of a colour channel between two pictures of one size, their colours
+// weighed by their opacity: a point nearly transparent may have any colour.
+int largestChannelDifference(const QImage &first, const QImage &second)
+{
+    const QImage a = first.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = second.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
+                                qAbs(qBlue(p) - qBlue(q)), qAbs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
 }
 
 } // namespace
@@ -868,7 +887,10 @@ void TestToolkit::menuThatDoesNotFitShowsOverflowButtonWithItsPicture()
                            ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
                            .pixmap(QSize(16, 16))
                            .toImage();
-    QCOMPARE(shown, own);
+    QCOMPARE(shown.size(), own.size());
+    // Qt 6.8 scales a standard picture otherwise at its first request than at those after,
+    // a level or two apart; the button has asked before, the style's own icon has not.
+    QVERIFY2(largestChannelDifference(shown, own) <= 3, "not the style's own picture");
 }
 
 QTEST_MAIN(TestToolkit)
