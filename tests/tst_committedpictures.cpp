@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QPainter>
+#include <QVersionNumber>
 #include <QtTest>
 
 namespace
@@ -32,9 +33,14 @@ const QDir ProjectRoot(QStringLiteral(PROJECT_ROOT_DIR));
 const QStringList DrawnWithoutText = {"data/13.png", "data/14.png", "pictures/wave.png"};
 
 // The Qt whose rasteriser drew the committed files: Debian 12's.
-constexpr int CommittedWithQtMinor = 4;
-const bool QtOfTheCommittedFiles =
-    QT_VERSION_MAJOR == 6 && QLibraryInfo::version().minorVersion() == CommittedWithQtMinor;
+const QVersionNumber CommittedWithQt(6, 4);
+
+bool runsTheQtOfTheCommittedFiles()
+{
+    const QVersionNumber running = QLibraryInfo::version();
+    return running.majorVersion() == CommittedWithQt.majorVersion() &&
+           running.minorVersion() == CommittedWithQt.minorVersion();
+}
 
 // The picture in the bytes of a file named like the path.
 QImage decoded(const QByteArray &bytes, const QString &path)
@@ -238,12 +244,12 @@ void TestCommittedPictures::pictureIsPointForPointTheGenerators()
 #ifndef Q_OS_UNIX
         QSKIP("its text is rasterised here otherwise than by the generator on Linux");
 #endif
-        if (!QtOfTheCommittedFiles)
+        if (!runsTheQtOfTheCommittedFiles())
             QSKIP(qPrintable(
-                QStringLiteral("the committed files are drawn with Qt 6.%1, whose rasteriser "
+                QStringLiteral("the committed files are drawn with Qt %1, whose rasteriser "
                                "places text and edges otherwise than Qt %2; what the picture "
                                "shows is checked by pictureShowsWhatTheGeneratorDrawsNow")
-                    .arg(CommittedWithQtMinor)
+                    .arg(CommittedWithQt.toString())
                     .arg(QLatin1String(qVersion()))));
     }
     const PicturePair pair = committedAndDrawn(picture);
