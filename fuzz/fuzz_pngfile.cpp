@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 // The picture reader on any bytes: a read that fails names the file; a read that succeeds gives
 // a whole, non-empty picture, the same one that Qt's PNG decoder makes of the bytes on its own;
-// and a picture that decoder reads within the size limit is not refused. A failed read returns
+// and a picture that decoder reads within the size limit, whose chunks are whole with their
+// checksums right up to the end marker, is not refused. A failed read returns
 // nothing, so an image box that loads the file keeps its picture then (tst_toolkit checks that).
 
 #include "failure.h"
@@ -11,6 +12,8 @@
 
 #include <QBuffer>
 #include <QImageReader>
+
+#include <cstring>
 
 #include <zlib.h>
 
@@ -53,6 +56,23 @@ void repairChecksums(uint8_t *data, size_t size)
     }
 }
 
+// Whether every chunk up to the end marker is whole, with its checksum right: decoders differ in
+// what they forgive there, and the reader forgives none of it.
+bool chunksWhole(const uint8_t *data, size_t size)
+{
+    size_t at = 8;
+    while (at + 12 <= size) {
+        const quint32 length = bigEndianAt(data + at);
+        if (length > size - at - 12 ||
+            bigEndianAt(data + at + 8 + length) != quint32(crc32(0, data + at + 4, 4 + length)))
+            return false;
+        if (std::memcmp(data + at + 4, "IEND", 4) == 0)
+            return true;
+        at += 12 + length;
+    }
+    return false;
+}
+
 } // namespace
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t *data, size_t size, size_t maxSize);
@@ -92,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!failure.message().contains(QStringLiteral("«13.png»")))
             brokenPromise("an error that does not name the file", size);
         if (!failure.message().contains(QStringLiteral("слишком велик")) &&
-            !decodedAlone(content).isNull())
+            chunksWhole(data, size) && !decodedAlone(content).isNull())
             brokenPromise("a picture the decoder reads was refused", size);
     }
     return 0;

@@ -24,7 +24,8 @@ data=$source/data
 app_id=org.example.bitovichok
 data_files=(1.txt 2.txt 13.png 14.png 15.png 16.png 17.png 18.png 22.png)
 icon_sizes=(16 24 32 48 64 128 256)
-qt_libraries=(libqt6core6 libqt6gui6 libqt6widgets6)
+# Patterns of package names: Debian 13 renamed Qt's core library for its 64-bit time.
+qt_libraries=("libqt6core6(t64)?" libqt6gui6 libqt6widgets6)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

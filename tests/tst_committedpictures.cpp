@@ -3,15 +3,23 @@
 // Every picture in the project tree is what the picture generator draws now: a picture left
 // behind when its drawing changed, edited by hand, or one the generator does not draw fails
 // here. After changing a drawing, run picturegen (see the README) and commit what it writes.
+// The committed files are drawn with Qt 6.4, as Debian 12 has it: there they are checked
+// point for point. Every Qt checks what a pupil reads off them: the cells and their colours,
+// the codes, the marks and the words; a newer Qt places text and edges a fraction of a point
+// otherwise.
 
 #include "fonts.h"
 #include "picturefile.h"
+#include "picturelikeness.h"
 #include "picturelist.h"
 #include "pixelpicture.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QPainter>
+#include <QVersionNumber>
 #include <QtTest>
 
 namespace
@@ -23,6 +31,16 @@ const QDir ProjectRoot(QStringLiteral(PROJECT_ROOT_DIR));
 // pictures with text have the generator's pixels only where the generator runs: on Linux,
 // with the font files it pins. These have them on every platform.
 const QStringList DrawnWithoutText = {"data/13.png", "data/14.png", "pictures/wave.png"};
+
+// The Qt whose rasteriser drew the committed files: Debian 12's.
+const QVersionNumber CommittedWithQt(6, 4);
+
+bool runsTheQtOfTheCommittedFiles()
+{
+    const QVersionNumber running = QLibraryInfo::version();
+    return running.majorVersion() == CommittedWithQt.majorVersion() &&
+           running.minorVersion() == CommittedWithQt.minorVersion();
+}
 
 // The picture in the bytes of a file named like the path.
 QImage decoded(const QByteArray &bytes, const QString &path)
@@ -69,6 +87,55 @@ QString firstDifference(const QImage &committed, const QImage &drawn, int tolera
     return {};
 }
 
+// One row for each picture the generator draws.
+void addPictureRows()
+{
+    QTest::addColumn<int>("index");
+    const QList<GeneratedPicture> pictures = generatedPictures();
+    for (int index = 0; index < pictures.size(); ++index)
+        QTest::newRow(qPrintable(pictures.at(index).path)) << index;
+}
+
+// The committed picture and the one drawn now, through the same encoder as the generator
+// writes it.
+struct PicturePair {
+    QImage committed;
+    QImage drawn;
+};
+
+PicturePair committedAndDrawn(const GeneratedPicture &picture)
+{
+    return {decoded(committedBytes(picture.path), picture.path),
+            decoded(pictureFileBytes(picture.draw(), picture.path), picture.path)};
+}
+
+// Text of the likeness check's cases, in the smallest size the pictures use for digits.
+QImage textPicture(const QString &text, qreal left = 2, int pixelSize = 8)
+{
+    QImage picture(96, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(sansFont(pixelSize));
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(left, 12), text);
+    return picture;
+}
+
+QImage cellsPicture(const QColor &secondCell, int markX)
+{
+    QImage picture(40, 20, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.fillRect(0, 0, 10, 10, Qt::black);
+    painter.fillRect(10, 0, 10, 10, secondCell);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::red);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPointF(markX, 15), 3, 3);
+    return picture;
+}
+
 } // namespace
 
 class TestCommittedPictures : public QObject
@@ -77,8 +144,12 @@ class TestCommittedPictures : public QObject
 
 private slots:
     void everyPictureIsTheGenerators();
-    void pictureIsWhatTheGeneratorDrawsNow_data();
-    void pictureIsWhatTheGeneratorDrawsNow();
+    void likenessTellsRasterisingFromContent_data();
+    void likenessTellsRasterisingFromContent();
+    void pictureShowsWhatTheGeneratorDrawsNow_data();
+    void pictureShowsWhatTheGeneratorDrawsNow();
+    void pictureIsPointForPointTheGenerators_data();
+    void pictureIsPointForPointTheGenerators();
 };
 
 void TestCommittedPictures::everyPictureIsTheGenerators()
@@ -100,34 +171,96 @@ void TestCommittedPictures::everyPictureIsTheGenerators()
         ("drawn by the generator, not committed: " + listed(generated - committed)).constData());
 }
 
-void TestCommittedPictures::pictureIsWhatTheGeneratorDrawsNow_data()
+// The check that holds on every Qt must still catch what a pupil would read otherwise.
+void TestCommittedPictures::likenessTellsRasterisingFromContent_data()
 {
-    QTest::addColumn<int>("index");
-    const QList<GeneratedPicture> pictures = generatedPictures();
-    for (int index = 0; index < pictures.size(); ++index)
-        QTest::newRow(qPrintable(pictures.at(index).path)) << index;
+    QTest::addColumn<QImage>("first");
+    QTest::addColumn<QImage>("second");
+    QTest::addColumn<bool>("alike");
+
+    const QImage code = textPicture(QStringLiteral("01101001"));
+    QTest::newRow("the same code") << code << textPicture(QStringLiteral("01101001")) << true;
+    QTest::newRow("code moved by a third of a point")
+        << code << textPicture(QStringLiteral("01101001"), 2.33) << true;
+    QTest::newRow("a digit changed") << code << textPicture(QStringLiteral("01101011")) << false;
+    QTest::newRow("a digit left out") << code << textPicture(QStringLiteral("0110101")) << false;
+    QTest::newRow("code moved by two points")
+        << code << textPicture(QStringLiteral("01101001"), 4) << false;
+    const QImage word = textPicture(QStringLiteral("Задание 3"), 2, 12);
+    QTest::newRow("a letter changed")
+        << word << textPicture(QStringLiteral("Задаиие 3"), 2, 12) << false;
+    QTest::newRow("a number changed")
+        << word << textPicture(QStringLiteral("Задание 8"), 2, 12) << false;
+
+    const QImage cells = cellsPicture(Qt::white, 25);
+    QTest::newRow("the same cells") << cells << cellsPicture(Qt::white, 25) << true;
+    QTest::newRow("a cell of another colour") << cells << cellsPicture(Qt::black, 25) << false;
+    QTest::newRow("a mark moved") << cells << cellsPicture(Qt::white, 28) << false;
 }
 
-void TestCommittedPictures::pictureIsWhatTheGeneratorDrawsNow()
+void TestCommittedPictures::likenessTellsRasterisingFromContent()
+{
+    QFETCH(QImage, first);
+    QFETCH(QImage, second);
+    QFETCH(bool, alike);
+    QCOMPARE(firstUnlikePoint(first, second).isEmpty(), alike);
+    QCOMPARE(firstUnlikePoint(second, first).isEmpty(), alike);
+}
+
+void TestCommittedPictures::pictureShowsWhatTheGeneratorDrawsNow_data()
+{
+    addPictureRows();
+}
+
+// On every Qt.
+void TestCommittedPictures::pictureShowsWhatTheGeneratorDrawsNow()
+{
+    QFETCH(int, index);
+    const GeneratedPicture picture = generatedPictures().at(index);
+#ifndef Q_OS_UNIX
+    if (!DrawnWithoutText.contains(picture.path))
+        QSKIP("its text is rasterised here otherwise than by the generator on Linux");
+#endif
+    const PicturePair pair = committedAndDrawn(picture);
+    QVERIFY2(!pair.committed.isNull(), "the committed file is missing or not a picture");
+    QCOMPARE(pair.committed.size(), pair.drawn.size());
+    const QString difference = firstUnlikePoint(pair.committed, pair.drawn);
+    QVERIFY2(difference.isEmpty(), qPrintable("the pictures show otherwise at " + difference));
+}
+
+void TestCommittedPictures::pictureIsPointForPointTheGenerators_data()
+{
+    addPictureRows();
+}
+
+// Where the committed files were drawn: on Linux with Qt 6.4, and on every platform and Qt for
+// the pictures without text.
+void TestCommittedPictures::pictureIsPointForPointTheGenerators()
 {
     QFETCH(int, index);
     const GeneratedPicture picture = generatedPictures().at(index);
     const QString &path = picture.path;
+    if (!DrawnWithoutText.contains(path)) {
 #ifndef Q_OS_UNIX
-    if (!DrawnWithoutText.contains(path))
         QSKIP("its text is rasterised here otherwise than by the generator on Linux");
 #endif
-    const QImage committed = decoded(committedBytes(path), path);
-    QVERIFY2(!committed.isNull(), "the committed file is missing or not a picture");
-    // As the generator writes it: through the same encoder.
-    const QImage drawn = decoded(pictureFileBytes(picture.draw(), path), path);
-    QCOMPARE(committed.size(), drawn.size());
+        if (!runsTheQtOfTheCommittedFiles())
+            QSKIP(qPrintable(
+                QStringLiteral("the committed files are drawn with Qt %1, whose rasteriser "
+                               "places text and edges otherwise than Qt %2; what the picture "
+                               "shows is checked by pictureShowsWhatTheGeneratorDrawsNow")
+                    .arg(CommittedWithQt.toString())
+                    .arg(QLatin1String(qVersion()))));
+    }
+    const PicturePair pair = committedAndDrawn(picture);
+    QVERIFY2(!pair.committed.isNull(), "the committed file is missing or not a picture");
+    QCOMPARE(pair.committed.size(), pair.drawn.size());
     // PNG and the pictures stored ready to show keep every pixel. JPEG does not, but the same
     // encoder and decoder give the same pixels for the same drawing, and none differs here;
     // another build of libjpeg may round its transforms a level or two otherwise. A changed
     // letter or line differs by tens of levels.
     const int tolerance = path.endsWith(u".jpg") ? 2 : 0;
-    const QString difference = firstDifference(committed, drawn, tolerance);
+    const QString difference = firstDifference(pair.committed, pair.drawn, tolerance);
     QVERIFY2(difference.isEmpty(), qPrintable("the pictures differ at " + difference));
 }
 

@@ -31,6 +31,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 #ifdef Q_OS_UNIX
@@ -193,6 +194,24 @@ ShownBox answerShownBox(BoxAction action)
     if (shown.openAfterAction)
         box->reject();
     return shown;
+}
+
+// The largest difference of a colour channel between two pictures of one size, their colours
+// weighed by their opacity: a point nearly transparent may have any colour.
+int largestChannelDifference(const QImage &first, const QImage &second)
+{
+    const QImage a = first.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = second.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
+                                qAbs(qBlue(p) - qBlue(q)), qAbs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
 }
 
 } // namespace
@@ -474,6 +493,9 @@ void TestToolkit::loadFromFileReplacesPictureOnlyWhenComplete_data()
     QTest::newRow("damaged data") << withFlippedByte(png, data + 50) << QStringLiteral("повреждён");
     QTest::newRow("damaged header checksum")
         << withFlippedByte(png, chunkOffset(png, "IHDR") + 17) << QStringLiteral("повреждён");
+    // A decoder may stop reading at the last pixel; the end marker is checked all the same.
+    QTest::newRow("damaged end checksum")
+        << withFlippedByte(png, png.size() - 1) << QStringLiteral("повреждён");
     QTest::newRow("enormous size")
         << withDeclaredSize(png, 60000, 60000) << QStringLiteral("слишком велик");
 
@@ -494,11 +516,13 @@ void TestToolkit::loadFromFileReplacesPictureOnlyWhenComplete_data()
     QTest::newRow("16 bits, 4096 × 4096") << most16Bits << QString();
     QTest::newRow("16 bits, 4096 × 4097")
         << withDeclaredSize(most16Bits, 4096, 4097) << tooLarge.arg(4096).arg(4097);
-    // The decoder takes no side longer than a million points.
+    // No side longer than a million points, however few points the picture has.
     const QByteArray widest = white({1000000, 1}, QImage::Format_RGB32);
     QTest::newRow("1000000 points wide") << widest << QString();
     QTest::newRow("1000001 points wide")
-        << withDeclaredSize(widest, 1000001, 1) << QStringLiteral("рисунок повреждён");
+        << withDeclaredSize(widest, 1000001, 1) << tooLarge.arg(1000001).arg(1);
+    QTest::newRow("1000001 points high")
+        << withDeclaredSize(widest, 1, 1000001) << tooLarge.arg(1).arg(1000001);
 }
 
 void TestToolkit::loadFromFileReplacesPictureOnlyWhenComplete()
@@ -863,7 +887,10 @@ void TestToolkit::menuThatDoesNotFitShowsOverflowButtonWithItsPicture()
                            ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
                            .pixmap(QSize(16, 16))
                            .toImage();
-    QCOMPARE(shown, own);
+    QCOMPARE(shown.size(), own.size());
+    // Qt 6.8 scales a standard picture otherwise at its first request than at those after,
+    // a level or two apart; the button has asked before, the style's own icon has not.
+    QVERIFY2(largestChannelDifference(shown, own) <= 3, "not the style's own picture");
 }
 
 QTEST_MAIN(TestToolkit)
