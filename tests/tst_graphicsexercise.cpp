@@ -8,6 +8,7 @@
 #include "pngbytes.h"
 #include "pngfile.h"
 #include "shape.h"
+#include "toldpictures.h"
 #include "trainerfixture.h"
 #include "unit5.h"
 
@@ -322,19 +323,6 @@ void TestGraphicsExercise::pictureLiesOverTheGrid()
 
 namespace
 {
-
-// The rows of a picture as a screen reader tells them: "черная" for 1, "белая" for 0.
-QStringList toldRows(const QStringList &rows)
-{
-    QStringList told{QStringLiteral("Рисунок из 8 строк по 8 клеток, строки сверху вниз")};
-    for (int row = 0; row < rows.size(); ++row) {
-        QStringList cells;
-        for (const QChar digit : rows.at(row))
-            cells << (digit == u'1' ? QStringLiteral("черная") : QStringLiteral("белая"));
-        told << QStringLiteral("Строка %1: %2").arg(row + 1).arg(cells.join(QStringLiteral(", ")));
-    }
-    return told;
-}
 
 // A teacher's picture of 8 x 8 points, or of 8 x 8 blocks of the given size with a grey grid
 // line at each block's edge: black where the row has 1.

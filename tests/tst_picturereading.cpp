@@ -8,6 +8,7 @@
 #include "soundchartcolors.h"
 #include "soundchartreading.h"
 #include "spokentext.h"
+#include "toldpictures.h"
 
 #include <QPainter>
 #include <QRandomGenerator>
@@ -23,19 +24,6 @@ const QColor Paper(255, 255, 225);
 const QColor DarkBackground(0, 64, 128);
 // The sound exercise's picture box.
 constexpr QSize ChartBox(320, 280);
-
-// The cell picture as a screen reader tells it: "черная" for 1, "белая" for 0.
-QStringList toldRows(const QStringList &rows)
-{
-    QStringList told{QStringLiteral("Рисунок из 8 строк по 8 клеток, строки сверху вниз")};
-    for (int row = 0; row < rows.size(); ++row) {
-        QStringList cells;
-        for (const QChar digit : rows.at(row))
-            cells << (digit == u'1' ? QStringLiteral("черная") : QStringLiteral("белая"));
-        told << QStringLiteral("Строка %1: %2").arg(row + 1).arg(cells.join(QStringLiteral(", ")));
-    }
-    return told;
-}
 
 const QStringList CellsUnreadable{QStringLiteral("Клетки на этом рисунке не удалось прочитать")};
 
@@ -149,22 +137,6 @@ QImage chequerboard(int cells, int cell)
     }
     return picture;
 }
-
-// A chart as a screen reader tells it: the scale, then the level of each marked point.
-QStringList toldChart(const QStringList &codes)
-{
-    QStringList told{
-        QStringLiteral(
-            "Шкала амплитуды: 8 уровней, снизу вверх 000, 001, 010, 011, 100, 101, 110, 111"),
-        QStringLiteral("Выделенных точек: %1, слева направо").arg(markedNumber(codes.size()))};
-    for (int point = 0; point < codes.size(); ++point)
-        told << QStringLiteral("Точка %1 на уровне %2")
-                    .arg(markedNumber(point + 1), codes.at(point));
-    return told;
-}
-
-const QStringList ChartUnreadable{
-    QStringLiteral("Уровни выделенных точек на этом рисунке не удалось прочитать")};
 
 const QStringList EightCodes = expected::SoundAnswers.at(0).split(u',');
 

@@ -6,7 +6,7 @@
 #include "label.h"
 #include "pngbytes.h"
 #include "soundchartcolors.h"
-#include "spokentext.h"
+#include "toldpictures.h"
 #include "trainerfixture.h"
 #include "unit6.h"
 
@@ -397,22 +397,6 @@ QTEST_MAIN(TestSoundExercise)
 namespace
 {
 
-// A chart as a screen reader tells it: the scale, then the level of each marked point.
-QStringList toldChart(const QStringList &codes)
-{
-    QStringList told{
-        QStringLiteral(
-            "Шкала амплитуды: 8 уровней, снизу вверх 000, 001, 010, 011, 100, 101, 110, 111"),
-        QStringLiteral("Выделенных точек: %1, слева направо").arg(markedNumber(codes.size()))};
-    for (int point = 0; point < codes.size(); ++point)
-        told << QStringLiteral("Точка %1 на уровне %2")
-                    .arg(markedNumber(point + 1), codes.at(point));
-    return told;
-}
-
-const QStringList Unreadable{
-    QStringLiteral("Уровни выделенных точек на этом рисунке не удалось прочитать")};
-
 // A teacher's chart: eight level lines 20 points apart, the lowest at row 200, and a marked
 // point on the level of each code, or a chart in colours of the teacher's own.
 QByteArray teachersChart(const QStringList &codes, bool ownColours)
@@ -447,7 +431,7 @@ void TestSoundExercise::discretizedWaveToldFromItsPixels_data()
     QTest::newRow("a teacher's chart in the trainer's colours")
         << 1 << teachersChart(codes, false) << toldChart(codes);
     QTest::newRow("a teacher's chart in colours of their own")
-        << 2 << teachersChart(codes, true) << Unreadable;
+        << 2 << teachersChart(codes, true) << ChartUnreadable;
 }
 
 // Read off the file as loaded, and reached from the keyboard; the wave before it is not
