@@ -5,8 +5,8 @@
 # and is 64-bit; the data files' components, and only theirs, are unregistered and never
 # overwritten; one feature holds every component; the package installs per machine; the
 # upgrade table replaces an older version and refuses to replace a newer one with a Russian
-# message; the older version is removed before this one is installed; the shortcut starts the
-# program in its folder; the custom action that keeps changed data files runs at removal.
+# message; the older version is removed before this one is installed; the Start menu starts the
+# program and the check of the task files in the program's folder, and opens the teacher's guide; the custom action that keeps changed data files runs at removal.
 #
 #   msi-tables.sh PACKAGE DATA_FILE...
 set -euo pipefail
@@ -62,9 +62,13 @@ downgrade=$(field LaunchCondition 'NOT WIX_DOWNGRADE_DETECTED' 2)
     fail "the older version is not removed before this one is installed"
 echo "MSI tables: upgrades every older version of $upgrade_code, removing it first; refuses a newer one: «$downgrade»"
 
-[ "$(rows Shortcut | awk -F '\t' '{ print $2 "|" $3 "|" $5 "|" $12 }')" = \
-    "ProgramMenuFolder|BITOVI~1|Битовичок|[INSTALLDIR]bitovichok.exe|INSTALLDIR" ] ||
-    fail "the shortcut is not «Битовичок» in the Start menu starting the program in its folder"
+[ "$(rows Shortcut | awk -F '\t' '{ print $2 "|" $3 "|" $5 "|" $12 }' | LC_ALL=C sort)" = \
+    "$(printf '%s\n' \
+        "ProgramMenuFolder|BITOVI~1|Битовичок|[INSTALLDIR]bitovichok.exe|INSTALLDIR" \
+        "ProgramMenuFolder|CHECK~1|Проверка файлов заданий|[INSTALLDIR]bitovichok-check.exe|INSTALLDIR" \
+        "ProgramMenuFolder|GUIDE~1|Руководство учителя|[INSTALLDIR]teacher-guide.html|" |
+        LC_ALL=C sort)" ] ||
+    fail "the Start menu's shortcuts are not «Битовичок» and the check of the task files, each started in the program's folder, and «Руководство учителя»: $(rows Shortcut)"
 [ "$(field CustomAction RemoveUnchangedDataFiles 2)" = 3073 ] ||
     fail "RemoveUnchangedDataFiles is not a deferred DLL action run with the installer's rights"
 [ "$(field InstallExecuteSequence RemoveUnchangedDataFiles 2)" = 'REMOVE~="ALL"' ] &&
