@@ -24,7 +24,7 @@ build_packages() {
     local tree=$1 log=$2 start=$SECONDS
     if ! (cd "$tree" &&
         cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release &&
-        cmake --build build --target bitovichok &&
+        cmake --build build --target bitovichok bitovichok-check &&
         (cd build && cpack -G DEB) &&
         packaging/windows/build.sh --packages-only) >"$log" 2>&1; then
         tail -n 40 "$log" >&2

@@ -5,7 +5,7 @@
 # once by build-qt.sh and kept in a cache folder), the program and its tests, the three
 # packages for schools in build-windows/packages/ (a portable zip, an installer and an MSI
 # package), and the tests, a smoke test of the program and the tests of both installers under
-# Wine. With --packages-only it builds only the program and the packages, which
+# Wine. With --packages-only it builds only the programs and the packages, which
 # tests/reproducible.sh compares with those of another build.
 #
 #   build.sh [--packages-only]
@@ -29,7 +29,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 SOURCE_DATE_EPOCH=$(cat "$build/source-date-epoch")
 export SOURCE_DATE_EPOCH
 if $packages_only; then
-    cmake --build "$build" --target bitovichok msiactions
+    cmake --build "$build" --target bitovichok bitovichok-check msiactions
 else
     cmake --build "$build"
 fi
