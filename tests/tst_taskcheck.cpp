@@ -28,10 +28,7 @@ Run runCheck(const QStringList &arguments, const QString &workingFolder = QDir::
 {
     QProcess check;
     check.setWorkingDirectory(workingFolder);
-    // The tests' build folder holds the check's build folder beside its own.
-    check.start(QCoreApplication::applicationDirPath() +
-                    QStringLiteral("/../taskcheck/bitovichok-check"),
-                arguments);
+    check.start(QStringLiteral(CHECK_PROGRAM), arguments);
     // Nothing is typed: a check that waited for Enter would end at once.
     check.closeWriteChannel();
     if (!check.waitForFinished(60000) || check.exitStatus() != QProcess::NormalExit)
