@@ -33,7 +33,9 @@ Run runCheck(const QStringList &arguments, const QString &workingFolder = QDir::
     check.closeWriteChannel();
     if (!check.waitForFinished(60000) || check.exitStatus() != QProcess::NormalExit)
         return {};
-    Run run{QString::fromUtf8(check.readAllStandardOutput()).split(u'\n'), check.exitCode()};
+    // Lines end with CR LF on Windows.
+    Run run{QString::fromUtf8(check.readAllStandardOutput()).remove(u'\r').split(u'\n'),
+            check.exitCode()};
     if (run.lines.last().isEmpty())
         run.lines.removeLast();
     return run;
