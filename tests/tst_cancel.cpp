@@ -42,6 +42,13 @@ void TestCancel::cancelEndsTheProgram()
 
     QProcess pupil;
     pupil.setWorkingDirectory(folder.path());
+#ifdef Q_OS_WIN
+    // On the platform a pupil has, not the tests' offscreen one: tearing down real windows
+    // moves the focus as it goes.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    pupil.setProcessEnvironment(environment);
+#endif
     pupil.start(QCoreApplication::applicationDirPath() + QStringLiteral("/cancellingpupil"),
                 {file, answer});
     const bool ended = pupil.waitForFinished(60'000);
