@@ -3,6 +3,7 @@
 // «Отмена» in the error box of a data file ends the program by itself, with the status 1,
 // whichever file it was and whether the box came at an opening or at a later step: the
 // program runs as a process of its own (cancellingpupil), as a pupil starts it.
+#include "expected.h"
 #include "testsupport.h"
 
 #include <QProcess>
@@ -22,9 +23,8 @@ void TestCancel::cancelEndsTheProgram_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("answer");
     // 1.txt and 15.png are read as their window opens, the others at a later step.
-    for (const char *file : {"1.txt", "2.txt", "13.png", "14.png", "15.png", "16.png", "17.png",
-                             "18.png", "22.png"})
-        QTest::newRow(file) << QString::fromLatin1(file) << QStringLiteral("click");
+    for (const QString &file : expected::DataFiles)
+        QTest::newRow(qPrintable(file)) << file << QStringLiteral("click");
     QTest::newRow("15.png, Escape") << QStringLiteral("15.png") << QStringLiteral("escape");
     QTest::newRow("16.png, Escape") << QStringLiteral("16.png") << QStringLiteral("escape");
 }
@@ -34,10 +34,9 @@ void TestCancel::cancelEndsTheProgram()
     QFETCH(QString, file);
     QFETCH(QString, answer);
     TemporaryWorkingDirectory folder;
-    for (const char *dataFile : {"1.txt", "2.txt", "13.png", "14.png", "15.png", "16.png",
-                                 "17.png", "18.png", "22.png"}) {
-        if (file != QLatin1String(dataFile))
-            folder.copyDataFile(QString::fromLatin1(dataFile));
+    for (const QString &dataFile : expected::DataFiles) {
+        if (dataFile != file)
+            folder.copyDataFile(dataFile);
     }
 
     QProcess pupil;
