@@ -58,10 +58,9 @@ void TestCancel::cancelEndsTheProgram()
     // A crash ends a process on Linux by a signal; on Windows with an exception code as its
     // status (0xC0000005 for an access violation), which Wine also reports on its output.
     QVERIFY2(pupil.exitStatus() == QProcess::NormalExit, printed.constData());
-    QVERIFY2(pupil.exitCode() == 1,
-             qPrintable(QStringLiteral("status %1: %2")
-                            .arg(QString::number(uint(pupil.exitCode()), 16),
-                                 QString::fromLocal8Bit(printed))));
+    QVERIFY2(pupil.exitCode() == 1, qPrintable(QStringLiteral("status %1: %2")
+                                                   .arg(QString::number(uint(pupil.exitCode()), 16),
+                                                        QString::fromLocal8Bit(printed))));
     QVERIFY2(!printed.contains("Unhandled exception") && !printed.contains("page fault"),
              printed.constData());
 }

@@ -152,8 +152,8 @@ bool enclosesPaper(const QImage &label, int firstColumn, int lastColumn)
     QList<QPoint> paper;
     for (int y = box.top(); y <= box.bottom(); ++y) {
         for (int x = box.left(); x <= box.right(); ++x) {
-            const bool edge = x == box.left() || x == box.right() || y == box.top() ||
-                              y == box.bottom();
+            const bool edge =
+                x == box.left() || x == box.right() || y == box.top() || y == box.bottom();
             if (edge && !isInk(label, {x, y})) {
                 reached[index({x, y})] = true;
                 paper << QPoint(x, y);
