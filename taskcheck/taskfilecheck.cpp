@@ -2,12 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 #include "taskfilecheck.h"
 
+#include "cellpicturereading.h"
 #include "coderows.h"
+#include "colors.h"
 #include "failure.h"
 #include "graphicstasks.h"
-#include "picturecontent.h"
 #include "pngfile.h"
 #include "soundanswers.h"
+#include "soundchartreading.h"
 
 #include <QFile>
 
@@ -18,6 +20,8 @@ namespace
 
 const QString Fine = QStringLiteral("в порядке.");
 const QString Indent = QStringLiteral("    ");
+// The sound window's picture box: a chart is read as far as the box shows it.
+constexpr QSize SoundChartBox(320, 280);
 
 // One task file: its name, what it is in the trainer, and what must hold of it beyond being
 // readable. A check of the content returns the lines of its findings, empty when it is fine.
@@ -27,11 +31,15 @@ struct TaskFile {
     std::function<QStringList(const QImage &)> checkContent = {};
 };
 
+// The pictures are read as the trainer reads them for a blind pupil, transparent points over
+// the window's usual light background.
+
 // The rows a picture of cells must show, and where it does not, which of them differ.
 QStringList compareRows(const QImage &picture, const QStringList &answer)
 {
-    const std::optional<QStringList> shown = cellRowsOf(picture);
-    if (!shown)
+    const CellPictureReading reading = readCellPicture(picture, clInfoBkDefault);
+    const QStringList &shown = reading.rows;
+    if (!reading.isRead())
         return {QStringLiteral("программа не смогла прочитать клетки этого рисунка, и незрячий "
                                "ученик их не услышит. Рисунок должен показывать 8 × 8 черных "
                                "и белых клеток, строки ответа:"),
@@ -39,13 +47,13 @@ QStringList compareRows(const QImage &picture, const QStringList &answer)
     QStringList lines;
     QStringList differing;
     for (int row = 0; row < answer.size(); ++row) {
-        if (shown->at(row) == answer.at(row))
+        if (shown.at(row) == answer.at(row))
             continue;
         differing << QString::number(row + 1);
         lines << QStringLiteral("%1строка %2: на рисунке %3, а программа ждёт %4")
                      .arg(Indent)
                      .arg(row + 1)
-                     .arg(shown->at(row), answer.at(row));
+                     .arg(shown.at(row), answer.at(row));
     }
     if (differing.isEmpty())
         return {};
@@ -59,13 +67,13 @@ QStringList compareRows(const QImage &picture, const QStringList &answer)
 // The levels the marked points of a sound chart must lie on.
 QStringList compareLevels(const QImage &chart, const QString &answer)
 {
-    const std::optional<QStringList> shown = pointLevelsOf(chart);
-    if (!shown)
+    const SoundChartReading reading = readSoundChart(chart, clInfoBkDefault, SoundChartBox);
+    if (!reading.isRead())
         return {QStringLiteral("программа не смогла прочитать выделенные точки этого графика, и "
                                "незрячий ученик их не услышит. Точки должны лежать, слева "
                                "направо, на уровнях %1.")
                     .arg(answer)};
-    const QString levels = shown->join(u',');
+    const QString levels = reading.levels.join(u',');
     if (levels == answer)
         return {};
     return {QStringLiteral("выделенные точки лежат не на тех уровнях, которые программа "
