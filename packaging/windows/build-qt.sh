@@ -51,6 +51,8 @@ fi
 # - Qt 6.4.2's Windows plugin wants the DirectWrite font database, which Gui only builds along
 #   with Direct2D: without both, fonts come through GDI, as by default in this Qt.
 # - Optimised for size: smaller libraries to ship, and a shorter build.
+# - Built as a unity build (several source files compiled as one), which takes about half the
+#   compile time.
 cmake -S "$work/source" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
@@ -64,7 +66,7 @@ cmake -S "$work/source" -B "$work/build" -G Ninja \
     -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_tabletevent=OFF -DFEATURE_pdf=OFF \
     -DFEATURE_textodfwriter=OFF \
     -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF \
-    -DFEATURE_optimize_size=ON
+    -DFEATURE_optimize_size=ON -DQT_UNITY_BUILD=ON
 cmake --build "$work/build"
 rm -rf "$prefix"
 cmake --install "$work/build" --strip
