@@ -7,11 +7,15 @@
 # builds are there already), then in a clean clone of the commit in another folder, and
 # compares them by SHA-256. On a difference it prints diffoscope's summary of it and fails.
 # The second build makes only what the packages need, with the Windows Qt of the cache.
-# Needs the packages of the README's Windows command and git.
+# Needs the packages of the README's Windows command and git. With --debian-only it makes and
+# compares the Debian package alone, which needs neither: for a release where the Windows
+# packages are not built.
 #
-#   tests/reproducible.sh
+#   tests/reproducible.sh [--debian-only]
 set -euo pipefail
 project=$(cd "$(dirname "$0")/.." && pwd)
+debian_only=false
+[ "${1:-}" = --debian-only ] && debian_only=true
 
 if [ -n "$(git -C "$project" status --porcelain)" ]; then
     echo "reproducible: the work tree differs from its commit; commit first" >&2
@@ -26,7 +30,7 @@ build_packages() {
         cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release &&
         cmake --build build --target bitovichok bitovichok-check &&
         (cd build && cpack -G DEB) &&
-        packaging/windows/build.sh --packages-only) >"$log" 2>&1; then
+        { $debian_only || packaging/windows/build.sh --packages-only; }) >"$log" 2>&1; then
         tail -n 40 "$log" >&2
         echo "reproducible: the packages could not be built in $tree" >&2
         exit 1
@@ -35,7 +39,7 @@ build_packages() {
 }
 packages_of() {
     ls "$1"/build/bitovichok_*_amd64.deb
-    ls "$1"/build-windows/packages/*.zip "$1"/build-windows/packages/*.exe \
+    $debian_only || ls "$1"/build-windows/packages/*.zip "$1"/build-windows/packages/*.exe \
         "$1"/build-windows/packages/*.msi
 }
 
@@ -48,10 +52,12 @@ build_packages "$second/bitovichok" "$second/second-build.log"
 
 mapfile -t first_packages < <(packages_of "$project")
 mapfile -t second_packages < <(packages_of "$second/bitovichok")
-[ "${#first_packages[@]}" = 4 ] && [ "${#second_packages[@]}" = 4 ] ||
-    { echo "reproducible: not four packages in each build" >&2; exit 1; }
+expected=4
+$debian_only && expected=1
+[ "${#first_packages[@]}" = "$expected" ] && [ "${#second_packages[@]}" = "$expected" ] ||
+    { echo "reproducible: not $expected packages in each build" >&2; exit 1; }
 differences=0
-for i in 0 1 2 3; do
+for ((i = 0; i < expected; i++)); do
     first=${first_packages[i]} second_package=${second_packages[i]}
     first_hash=$(sha256sum <"$first" | cut -c 1-64)
     second_hash=$(sha256sum <"$second_package" | cut -c 1-64)
@@ -62,7 +68,7 @@ for i in 0 1 2 3; do
     fi
 done
 if [ "$differences" != 0 ]; then
-    echo "reproducible: $differences of the 4 packages differ between the two builds" >&2
+    echo "reproducible: $differences of the $expected packages differ between the two builds" >&2
     exit 1
 fi
-echo "reproducible: the 4 packages are the same bytes in both builds"
+echo "reproducible: the $expected packages are the same bytes in both builds"

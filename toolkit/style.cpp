@@ -4,6 +4,7 @@
 
 #include "outline.h"
 
+#include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
 
@@ -57,6 +58,17 @@ private:
 };
 
 } // namespace
+
+// The style the platform would draw with, but for Windows 11's: its themed style of Windows 10
+// there. An empty name leaves the platform's own.
+static QString designedBaseStyle()
+{
+    return QApplication::style()->name() == QLatin1String("windows11")
+               ? QStringLiteral("windowsvista")
+               : QString();
+}
+
+TStyle::TStyle() : QProxyStyle(designedBaseStyle()) {}
 
 QIcon TStyle::standardIcon(StandardPixmap which, const QStyleOption *option,
                            const QWidget *widget) const
