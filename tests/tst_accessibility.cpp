@@ -153,6 +153,8 @@ private slots:
     void spokenPositionsMapToShownOnes();
     void taskTextReadDigitByDigit();
     void codeTableReadLineByLine();
+    void codeTableSpeaksTheLineALetterFinds();
+    void codeTableArrivalReadsTheFirstLine();
     void readOnlyMemoReadRowByRow();
     void completionMarkSaysTheTopicIsSolved();
     void coveredCellsAreNotShowing();
@@ -574,6 +576,40 @@ void AccessibilityTest::codeTableReadLineByLine()
     QCOMPARE(lineAtCaret(table), QStringLiteral("м, строчная: 1 1 1 0 1 1 0 0"));
     QTest::keyClick(table, Qt::Key_Home);
     QVERIFY(lineAtCaret(table).startsWith(QStringLiteral("Буквы и их коды")));
+}
+
+// A screen reader reads the caret's new line only after an arrow key: the line that a typed
+// letter finds reaches it as the table's new description, the same line found again too.
+void AccessibilityTest::codeTableSpeaksTheLineALetterFinds()
+{
+    QVERIFY(Form3->open());
+    QWidget *table = control(Form3, "Image1");
+    table->setFocus();
+    typeText(table, QStringLiteral("К"));
+    QCOMPARE(accessibleText(table, QAccessible::Description),
+             QStringLiteral("К, заглавная: 1 1 0 0 1 0 1 0"));
+    QTest::keyClick(table, Qt::Key_Down);
+    typeText(table, QStringLiteral("К"));
+    QCOMPARE(lineAtCaret(table), QStringLiteral("К, заглавная: 1 1 0 0 1 0 1 0"));
+    QCOMPARE(accessibleText(table, QAccessible::Description),
+             QStringLiteral("К, заглавная: 1 1 0 0 1 0 1 0"));
+}
+
+// Arriving at the table, a screen reader reads its description, the first line: Down then
+// reads the line after it, wherever the pupil left the table before, in this task or the last.
+void AccessibilityTest::codeTableArrivalReadsTheFirstLine()
+{
+    QVERIFY(Form3->open());
+    QVERIFY(QTest::qWaitForWindowActive(Form3));
+    QWidget *table = control(Form3, "Image1");
+    table->setFocus(Qt::TabFocusReason);
+    typeText(table, QStringLiteral("т"));
+    control(Form3, "Edit1")->setFocus(Qt::TabFocusReason);
+    table->setFocus(Qt::BacktabFocusReason);
+    QCOMPARE(accessibleText(table, QAccessible::Description), CodeTableTold);
+    QVERIFY(lineAtCaret(table).startsWith(QStringLiteral("Буквы и их коды")));
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(lineAtCaret(table), QStringLiteral("А, заглавная: 1 1 0 0 0 0 0 0"));
 }
 
 // The rows of tasks 1 and 2, from the first, one at a time.

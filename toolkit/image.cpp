@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <cmath>
 
@@ -81,10 +82,7 @@ void TImage::setTextAlternative(const QStringList &alternative)
     lines = alternative;
     current = 0;
     setFocusPolicy(lines.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
-    // Screen readers say an image's description as it takes the focus: the first line, which
-    // tells what the lines below hold, and how to read on.
-    setAccessibleDescription(
-        lines.isEmpty() ? QString() : QStringLiteral("%1. %2").arg(lines.first(), ReadingHint));
+    setAccessibleDescription(arrivalDescription());
     QAccessibleTextUpdateEvent changed(this, 0, before, spokenForm(lines.join(QLatin1Char('\n'))));
     QAccessible::updateAccessibility(&changed);
 }
@@ -113,6 +111,27 @@ void TImage::keyPressEvent(QKeyEvent *event)
     }
 }
 
+QString TImage::arrivalDescription() const
+{
+    // Screen readers say an image's description as it takes the focus: the first line, which
+    // tells what the lines below hold, and how to read on.
+    return lines.isEmpty() ? QString() : QStringLiteral("%1. %2").arg(lines.first(), ReadingHint);
+}
+
+void TImage::focusInEvent(QFocusEvent *event)
+{
+    // Set before the focus is reported, so that screen readers read the first line at every
+    // arrival, and the arrow keys go on from it wherever they stood before.
+    setAccessibleDescription(arrivalDescription());
+    if (current != 0) {
+        current = 0;
+        // Reported after the focus, as a move that screen readers do not read out but take as
+        // the caret's place: otherwise the next line's move could look to them like none.
+        QTimer::singleShot(0, this, [this] { moveToLine(current); });
+    }
+    QWidget::focusInEvent(event);
+}
+
 bool TImage::findLineStartingWith(const QString &typed)
 {
     if (typed.isEmpty() || !typed.at(0).isPrint())
@@ -123,6 +142,7 @@ bool TImage::findLineStartingWith(const QString &typed)
         const int line = int((current + step) % lines.size());
         if (lines.at(line).startsWith(typed)) {
             moveToLine(line);
+            sayLine(line);
             return true;
         }
     }
@@ -142,6 +162,15 @@ void TImage::moveToLine(int line)
     const SpokenText spoken(lines.join(QLatin1Char('\n')));
     QAccessibleTextCursorEvent moved(this, spoken.spokenPosition(start));
     QAccessible::updateAccessibility(&moved);
+}
+
+void TImage::sayLine(int line)
+{
+    // Orca reads the line at a new caret only after an arrow or paging key, but speaks a new
+    // description of the control with the focus whatever the key. Emptied first, so that the
+    // same line found again is a change too.
+    setAccessibleDescription(QString());
+    setAccessibleDescription(lines.at(line));
 }
 
 const QImage &TImage::paintedPicture(const QSize &deviceSize)

@@ -39,17 +39,22 @@ public:
     // stop.
     void setTextAlternative(const QStringList &lines);
     const QStringList &textAlternative() const { return lines; }
-    // The line that screen readers read now, counted from 0.
+    // The line that screen readers read now, counted from 0. The keyboard's arrival at the box
+    // brings them back to the first line, which its description reads.
     int currentLine() const { return current; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     // The picture as the box paints it: a stretched one at the box's size in device pixels.
     const QImage &paintedPicture(const QSize &deviceSize);
+    QString arrivalDescription() const;
     void moveToLine(int line);
+    // Speaks the line, reached by another key than the arrows, as its description.
+    void sayLine(int line);
     bool findLineStartingWith(const QString &typed);
 
     Fit fit;
