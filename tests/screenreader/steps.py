@@ -54,6 +54,7 @@ def digits_apart(code):
 
 # Orca names a notification's role before its text.
 RIGHT = r"(?:уведомление )?Правильно! Нажми кнопку Далее"
+ALL_SOLVED = r"(?:уведомление )?Правильно! Ты выполнил все задания"
 WRONG = r"(?:уведомление )?Неверно! Попробуй еще"
 # What Orca says when it reads the window over again: its caption and role, or its title.
 WINDOW_REREAD = [r"Двоичное кодирование\s+диалог", r"Двоичное кодирование \w+ информации"]
@@ -113,12 +114,18 @@ def paint(rows):
     return " ".join(keys), row + 1, column + 1
 
 
+GRID_HINT = r"Стрелки переходят по клеткам, пробел закрашивает клетку"
+
+
 def grid_task(rows):
     keys, row, column = paint(rows)
     return [
-        tab_to(r"Строка \d, клетка \d"),
+        # Each task starts at the first cell, whose arrival says how the grid is used and
+        # its state once: checked or not, without a description saying it again.
+        Step("Tab to the grid's first cell", [key("Tab")],
+             says=[r"Строка 1, клетка 1", GRID_HINT], never=[r"закрашена"], tries=8),
         Step("Painting the black cells", [key(keys)],
-             says=[r"Строка %d, клетка %d" % (row, column)], timeout=60),
+             says=[r"Строка %d, клетка %d" % (row, column)], timeout=30 + len(keys.split())),
     ]
 
 
@@ -152,15 +159,24 @@ def pupil_steps():
         tab_to("Таблица двоичных кодов"),
         Step("Down reads a letter with its code", [key("Down")],
              says=[r"\b[А-ЯЁа-яё]\b.*" + r"\D+".join(["[01]"] * 8)]),
+        Step("Typing a letter in the table reads the line it finds", [typed("К")],
+             says=[letter_line("К")]),
         *answer("снег"),
         *check(RIGHT),
         *next_task(2, r"С помощью кодовой таблицы расшифруйте слово"),
+        tab_to("Таблица двоичных кодов"),
+        Step("Down after arriving reads the line after the first one", [key("Down")],
+             says=[letter_line("А")], never=[letter_line("Л")]),
         close_window(),
 
         *open_exercise("Кодирование чисел", r"закодируйте число 231"),
         *answer("1110011"),
         *check(WRONG),
-        *answer("11100111"),
+        tab_to("Ответ", "shift+Tab"),
+        # Reached by Tab, the field has its whole text selected.
+        Step("BackSpace erases the answer, heard digit by digit", [key("BackSpace")],
+             says=[digits_apart("1110011")]),
+        Step("Typing «11100111»", [typed("11100111")], echoes="11100111"),
         *check(RIGHT),
         *next_task(2, r"закодируйте число 1023"),
         *answer("1111111111"),
@@ -208,4 +224,131 @@ def pupil_steps():
         Step("Enter opens the About window", [key("Return")], says=[r"О программе"]),
         Step("Escape closes it, and the focus is back where it was", [key("Escape")],
              says=[r"Кодирование звука (?:нажимаемая )?кнопка"]),
+    ]
+
+
+# The code table's lines: the first tells what the lines below hold, then a line a letter in
+# the order of their codes, from А, 11000000, to я, 11111111.
+CAPITALS = "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
+LETTERS = CAPITALS + CAPITALS.lower()
+
+
+def letter_line(letter):
+    """The letter's line in the code table, with the letter's code spoken digit by digit."""
+    kind = "заглавная" if letter in CAPITALS else "строчная"
+    return "%s, %s: %s" % (letter, kind, digits_apart(format(0xC0 + LETTERS.index(letter), "08b")))
+
+
+def decode_word(word):
+    """The word's letters found by their codes, as a pupil who knows only the codes finds
+    them: from the first line of the table down and up to the line of each code heard."""
+    steps = [tab_to("Таблица двоичных кодов")]
+    line = 0
+    for letter in word:
+        target = LETTERS.index(letter) + 1
+        keys = ["Down"] * (target - line) + ["Up"] * (line - target)
+        steps.append(Step("Arrows to the code of «%s»" % letter, [key(" ".join(keys))],
+                          says=[letter_line(letter)], timeout=10 + len(keys)))
+        line = target
+    return steps
+
+
+def encode_word(word):
+    """Each letter's code found by typing the letter in the table."""
+    return [tab_to("Таблица двоичных кодов")] + [
+        Step("Typing «%s» in the table reads its line" % letter, [typed(letter)],
+             says=[letter_line(letter)]) for letter in word]
+
+
+def told_picture(rows):
+    """The picture told row by row in words: Down from its first line, one row at a time."""
+    def cells(code):
+        return ", ".join("черная" if digit == "1" else "белая" for digit in code)
+    return [tab_to("Черно-белый рисунок")] + [
+        Step("Down reads picture row %d" % number, [key("Down")],
+             says=[r"Строка %d: %s" % (number, cells(code))])
+        for number, code in enumerate(rows, 1)]
+
+
+def typed_rows(rows):
+    return [
+        tab_to("Коды строк рисунка"),
+        Step("Typing the rows of the picture, Enter after each",
+             [part for row in rows for part in (typed(row), key("Return"))],
+             echoes="".join(rows), timeout=40),
+    ]
+
+
+def memo_read(rows):
+    """The memo's rows read one by one from the first."""
+    return [tab_to("Коды строк рисунка"),
+            Step("ctrl+Home goes to row 1", [key("ctrl+Home")])] + [
+        Step("Down reads row %d" % number, [key("Down")], says=[digits_apart(rows[number - 1])])
+        for number in range(2, len(rows) + 1)]
+
+
+def sound_points(codes):
+    """The discretized chart read point by point."""
+    return [
+        tab_to("Дискретизировать"),
+        Step("«Дискретизировать» speaks the new instruction", [key("space")],
+             says=[r"Запишите коды выделенных точек звуковой волны"]),
+        tab_to("Звуковая волна, разбитая"),
+        Step("Down reads how many points are marked", [key("Down")],
+             says=[r"Выделенных точек: %d" % len(codes)]),
+    ] + [Step("Down reads point %d" % number, [key("Down")],
+              says=[r"Точка %d на уровне %s" % (number, digits_apart(code))])
+         for number, code in enumerate(codes, 1)]
+
+
+GRAPHICS_TASK4_ROWS = ["00000000", "00000000", "00100100", "01100110",
+                       "11111111", "01100110", "00100100", "00000000"]
+SOUND_ANSWERS = ["011,010,101,101,001,010,100,010", "111,001,000,100,110,100,001"]
+
+
+def all_tasks_steps(rows1, rows2):
+    """The fourteen tasks of the four exercises, each fact taken from what Orca says, with
+    the committed code rows `rows1` and `rows2` of the graphics exercise."""
+    decoding = r"С помощью кодовой таблицы расшифруйте слово"
+    encoding = r"С помощью кодовой таблицы зашифруйте слово"
+    return [
+        Step("The main window opens", [], says=[r"Кодирование текста"]),
+
+        *open_exercise("Кодирование текста", decoding),
+        *decode_word("снег"), *answer("снег"), *check(RIGHT),
+        *next_task(2, decoding),
+        *decode_word("ЦИРК"), *answer("ЦИРК"), *check(RIGHT),
+        *next_task(3, encoding + " КОД"),
+        *encode_word("КОД"), *answer("11001010,11001110,11000100"), *check(RIGHT),
+        *next_task(4, encoding + " лом"),
+        *encode_word("лом"), *answer("11101011,11101110,11101100"), *check(ALL_SOLVED),
+        close_window(),
+
+        *open_exercise("Кодирование чисел", r"закодируйте число 231"),
+        *answer("11100111"), *check(RIGHT),
+        *next_task(2, r"закодируйте число 1023"),
+        *answer("1111111111"), *check(RIGHT),
+        *next_task(3, r"по его двочному коду " + digits_apart("10101010")),
+        *answer("170"), *check(RIGHT),
+        *next_task(4, r"по его двочному коду " + digits_apart("1000001")),
+        *answer("65"), *check(ALL_SOLVED),
+        close_window(),
+
+        *open_exercise("Кодирование графики", r"Расшифруйте изображение по его коду"),
+        *memo_read(rows1), *grid_task(rows1), *check(RIGHT),
+        *next_task(2, r"Расшифруйте изображение по его коду"),
+        *memo_read(rows2), *grid_task(rows2), *check(RIGHT),
+        *next_task(3, r"Зашифруйте изображение двоичным кодом"),
+        *told_picture(TASK3_ROWS), *typed_rows(TASK3_ROWS), *check(RIGHT),
+        *next_task(4, r"Зашифруйте изображение двоичным кодом"),
+        *told_picture(GRAPHICS_TASK4_ROWS), *typed_rows(GRAPHICS_TASK4_ROWS),
+        *check(ALL_SOLVED),
+        close_window(),
+
+        *open_exercise("Кодирование звука", SOUND_TEXT),
+        *sound_points(SOUND_ANSWERS[0].split(",")), *answer(SOUND_ANSWERS[0]), *check(RIGHT),
+        *next_task(2, SOUND_TEXT),
+        *sound_points(SOUND_ANSWERS[1].split(",")), *answer(SOUND_ANSWERS[1]),
+        *check(ALL_SOLVED),
+        close_window(),
     ]
