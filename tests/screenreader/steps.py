@@ -117,15 +117,19 @@ def paint(rows):
 GRID_HINT = r"Стрелки переходят по клеткам, пробел закрашивает клетку"
 
 
-def grid_task(rows):
+def painting(rows):
     keys, row, column = paint(rows)
+    return Step("Painting the black cells", [key(keys)],
+                says=[r"Строка %d, клетка %d" % (row, column)], timeout=30 + len(keys.split()))
+
+
+def grid_task(rows):
     return [
         # Each task starts at the first cell, whose arrival says how the grid is used and
         # its state once: checked or not, without a description saying it again.
         Step("Tab to the grid's first cell", [key("Tab")],
              says=[r"Строка 1, клетка 1", GRID_HINT], never=[r"закрашена"], tries=8),
-        Step("Painting the black cells", [key(keys)],
-             says=[r"Строка %d, клетка %d" % (row, column)], timeout=30 + len(keys.split())),
+        painting(rows),
     ]
 
 
@@ -242,7 +246,8 @@ def letter_line(letter):
 def decode_word(word):
     """The word's letters found by their codes, as a pupil who knows only the codes finds
     them: from the first line of the table down and up to the line of each code heard."""
-    steps = [tab_to("Таблица двоичных кодов")]
+    steps = [tab_to("Таблица двоичных кодов"),
+             Step("ctrl+Home goes to the first line", [key("ctrl+Home")])]
     line = 0
     for letter in word:
         target = LETTERS.index(letter) + 1
@@ -261,13 +266,13 @@ def encode_word(word):
 
 
 def told_picture(rows):
-    """The picture told row by row in words: Down from its first line, one row at a time."""
+    """The picture told in words read row by row, Down from its first line."""
     def cells(code):
         return ", ".join("черная" if digit == "1" else "белая" for digit in code)
-    return [tab_to("Черно-белый рисунок")] + [
-        Step("Down reads picture row %d" % number, [key("Down")],
-             says=[r"Строка %d: %s" % (number, cells(code))])
-        for number, code in enumerate(rows, 1)]
+    return [tab_to("Черно-белый рисунок"),
+            Step("Down reads the picture's rows one by one", [key(" ".join(["Down"] * 8))],
+                 says=[r"Строка %d: %s" % (number, cells(code))
+                       for number, code in enumerate(rows, 1)], timeout=30)]
 
 
 def typed_rows(rows):
@@ -282,9 +287,9 @@ def typed_rows(rows):
 def memo_read(rows):
     """The memo's rows read one by one from the first."""
     return [tab_to("Коды строк рисунка"),
-            Step("ctrl+Home goes to row 1", [key("ctrl+Home")])] + [
-        Step("Down reads row %d" % number, [key("Down")], says=[digits_apart(rows[number - 1])])
-        for number in range(2, len(rows) + 1)]
+            Step("ctrl+Home goes to row 1", [key("ctrl+Home")]),
+            Step("Down reads the rows one by one", [key(" ".join(["Down"] * 7))],
+                 says=[digits_apart(row) for row in rows[1:]], timeout=30)]
 
 
 def sound_points(codes):
@@ -294,11 +299,21 @@ def sound_points(codes):
         Step("«Дискретизировать» speaks the new instruction", [key("space")],
              says=[r"Запишите коды выделенных точек звуковой волны"]),
         tab_to("Звуковая волна, разбитая"),
-        Step("Down reads how many points are marked", [key("Down")],
-             says=[r"Выделенных точек: %d" % len(codes)]),
-    ] + [Step("Down reads point %d" % number, [key("Down")],
-              says=[r"Точка %d на уровне %s" % (number, digits_apart(code))])
-         for number, code in enumerate(codes, 1)]
+        Step("Down reads the marked points one by one",
+             [key(" ".join(["Down"] * (len(codes) + 1)))],
+             says=[r"Выделенных точек: %d" % len(codes)] + [
+                 r"Точка %d на уровне %s" % (number, digits_apart(code))
+                 for number, code in enumerate(codes, 1)], timeout=30),
+    ]
+
+
+def solved(verdict, number=None, task_text=None):
+    """Check, and Next where a task follows: the focus is on Next after the verdict."""
+    steps = check(verdict)
+    if number:
+        steps.append(Step("Next speaks task %d" % number, [key("space")],
+                          says=[r"Задание %d" % number, task_text]))
+    return steps
 
 
 GRAPHICS_TASK4_ROWS = ["00000000", "00000000", "00100100", "01100110",
@@ -315,40 +330,36 @@ def all_tasks_steps(rows1, rows2):
         Step("The main window opens", [], says=[r"Кодирование текста"]),
 
         *open_exercise("Кодирование текста", decoding),
-        *decode_word("снег"), *answer("снег"), *check(RIGHT),
-        *next_task(2, decoding),
-        *decode_word("ЦИРК"), *answer("ЦИРК"), *check(RIGHT),
-        *next_task(3, encoding + " КОД"),
-        *encode_word("КОД"), *answer("11001010,11001110,11000100"), *check(RIGHT),
-        *next_task(4, encoding + " лом"),
-        *encode_word("лом"), *answer("11101011,11101110,11101100"), *check(ALL_SOLVED),
+        *decode_word("снег"), *answer("снег"), *solved(RIGHT, 2, decoding),
+        *decode_word("ЦИРК"), *answer("ЦИРК"), *solved(RIGHT, 3, encoding + " КОД"),
+        *encode_word("КОД"), *answer("11001010,11001110,11000100"),
+        *solved(RIGHT, 4, encoding + " лом"),
+        *encode_word("лом"), *answer("11101011,11101110,11101100"), *solved(ALL_SOLVED),
         close_window(),
 
         *open_exercise("Кодирование чисел", r"закодируйте число 231"),
-        *answer("11100111"), *check(RIGHT),
-        *next_task(2, r"закодируйте число 1023"),
-        *answer("1111111111"), *check(RIGHT),
-        *next_task(3, r"по его двочному коду " + digits_apart("10101010")),
-        *answer("170"), *check(RIGHT),
-        *next_task(4, r"по его двочному коду " + digits_apart("1000001")),
-        *answer("65"), *check(ALL_SOLVED),
+        *answer("11100111"), *solved(RIGHT, 2, r"закодируйте число 1023"),
+        *answer("1111111111"),
+        *solved(RIGHT, 3, r"по его двочному коду " + digits_apart("10101010")),
+        *answer("170"), *solved(RIGHT, 4, r"по его двочному коду " + digits_apart("1000001")),
+        *answer("65"), *solved(ALL_SOLVED),
         close_window(),
 
         *open_exercise("Кодирование графики", r"Расшифруйте изображение по его коду"),
-        *memo_read(rows1), *grid_task(rows1), *check(RIGHT),
-        *next_task(2, r"Расшифруйте изображение по его коду"),
-        *memo_read(rows2), *grid_task(rows2), *check(RIGHT),
-        *next_task(3, r"Зашифруйте изображение двоичным кодом"),
-        *told_picture(TASK3_ROWS), *typed_rows(TASK3_ROWS), *check(RIGHT),
-        *next_task(4, r"Зашифруйте изображение двоичным кодом"),
+        *memo_read(rows1), tab_to(r"Строка \d, клетка \d"), painting(rows1),
+        *solved(RIGHT, 2, r"Расшифруйте изображение по его коду"),
+        *memo_read(rows2), tab_to(r"Строка \d, клетка \d"), painting(rows2),
+        *solved(RIGHT, 3, r"Зашифруйте изображение двоичным кодом"),
+        *told_picture(TASK3_ROWS), *typed_rows(TASK3_ROWS),
+        *solved(RIGHT, 4, r"Зашифруйте изображение двоичным кодом"),
         *told_picture(GRAPHICS_TASK4_ROWS), *typed_rows(GRAPHICS_TASK4_ROWS),
-        *check(ALL_SOLVED),
+        *solved(ALL_SOLVED),
         close_window(),
 
         *open_exercise("Кодирование звука", SOUND_TEXT),
-        *sound_points(SOUND_ANSWERS[0].split(",")), *answer(SOUND_ANSWERS[0]), *check(RIGHT),
-        *next_task(2, SOUND_TEXT),
+        *sound_points(SOUND_ANSWERS[0].split(",")), *answer(SOUND_ANSWERS[0]),
+        *solved(RIGHT, 2, SOUND_TEXT),
         *sound_points(SOUND_ANSWERS[1].split(",")), *answer(SOUND_ANSWERS[1]),
-        *check(ALL_SOLVED),
+        *solved(ALL_SOLVED),
         close_window(),
     ]
