@@ -36,6 +36,9 @@ class Step:
     tries: int = 1
     # Seconds to wait for what Orca must say; Orca falls behind on a long run of keys.
     timeout: float = 5
+    # Milliseconds between the keys: a pupil reading line by line waits for each line, and
+    # Orca passes over lines whose keys come faster than it presents them.
+    key_delay: int = 40
 
 
 def key(names):
@@ -231,6 +234,9 @@ def pupil_steps():
     ]
 
 
+# Milliseconds between the arrow keys of a pupil reading line by line.
+READING_PACE = 600
+
 # The code table's lines: the first tells what the lines below hold, then a line a letter in
 # the order of their codes, from А, 11000000, to я, 11111111.
 CAPITALS = "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
@@ -253,7 +259,8 @@ def decode_word(word):
         target = LETTERS.index(letter) + 1
         keys = ["Down"] * (target - line) + ["Up"] * (line - target)
         steps.append(Step("Arrows to the code of «%s»" % letter, [key(" ".join(keys))],
-                          says=[letter_line(letter)], timeout=10 + len(keys)))
+                          says=[letter_line(letter)], timeout=10 + len(keys),
+                          key_delay=READING_PACE))
         line = target
     return steps
 
@@ -272,7 +279,8 @@ def told_picture(rows):
     return [tab_to("Черно-белый рисунок"),
             Step("Down reads the picture's rows one by one", [key(" ".join(["Down"] * 8))],
                  says=[r"Строка %d: %s" % (number, cells(code))
-                       for number, code in enumerate(rows, 1)], timeout=30)]
+                       for number, code in enumerate(rows, 1)], timeout=30,
+                 key_delay=READING_PACE)]
 
 
 def typed_rows(rows):
@@ -289,7 +297,8 @@ def memo_read(rows):
     return [tab_to("Коды строк рисунка"),
             Step("ctrl+Home goes to row 1", [key("ctrl+Home")]),
             Step("Down reads the rows one by one", [key(" ".join(["Down"] * 7))],
-                 says=[digits_apart(row) for row in rows[1:]], timeout=30)]
+                 says=[digits_apart(row) for row in rows[1:]], timeout=30,
+                 key_delay=READING_PACE)]
 
 
 def sound_points(codes):
@@ -303,7 +312,8 @@ def sound_points(codes):
              [key(" ".join(["Down"] * (len(codes) + 1)))],
              says=[r"Выделенных точек: %d" % len(codes)] + [
                  r"Точка %d на уровне %s" % (number, digits_apart(code))
-                 for number, code in enumerate(codes, 1)], timeout=30),
+                 for number, code in enumerate(codes, 1)], timeout=30,
+             key_delay=READING_PACE),
     ]
 
 

@@ -45,7 +45,7 @@ class Run:
         self.speech = speech
         self.failures = 0
 
-    def press(self, keys):
+    def press(self, keys, key_delay):
         for kind, value in keys:
             if kind == "type":
                 self.desktop.xdotool("type", "--delay", "60", value)
@@ -56,7 +56,7 @@ class Run:
                     plain.append(name)
                     continue
                 if plain:
-                    self.desktop.xdotool("key", "--delay", "40", *plain)
+                    self.desktop.xdotool("key", "--delay", str(key_delay), *plain)
                     plain = []
                 if name:
                     *modifiers, key = name.split("+")
@@ -66,7 +66,7 @@ class Run:
     def run_step(self, number, step):
         for attempt in range(step.tries):
             mark = self.speech.mark()
-            self.press(step.keys)
+            self.press(step.keys, step.key_delay)
             # A pupil tabbing on waits only until Orca has named the control reached.
             heard = self.speech.wait(
                 mark, lambda heard: self.heard_all(step, heard) or (step.tries > 1 and any(
