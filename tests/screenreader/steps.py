@@ -173,7 +173,7 @@ def pupil_steps():
         Step("Down reads a letter with its code", [key("Down")],
              says=[r"\b[А-ЯЁа-яё]\b.*" + r"\D+".join(["[01]"] * 8)]),
         Step("Typing a letter in the table reads the line it finds", [typed("К")],
-             says=[letter_line("К")]),
+             says=[letter_line("К")], echoes="К"),
         *answer("снег"),
         *check(RIGHT),
         *next_task(2, r"С помощью кодовой таблицы расшифруйте слово"),
@@ -275,7 +275,7 @@ def encode_word(word):
     """Each letter's code found by typing the letter in the table."""
     return [tab_to("Таблица двоичных кодов")] + [
         Step("Typing «%s» in the table reads its line" % letter, [typed(letter)],
-             says=[letter_line(letter)]) for letter in word]
+             says=[letter_line(letter)], echoes=letter) for letter in word]
 
 
 def told_picture(rows):
