@@ -3,6 +3,7 @@
 #include "image.h"
 
 #include "accessibility.h"
+#include "announcer.h"
 #include "builtinpicture.h"
 #include "control.h"
 #include "pngfile.h"
@@ -82,7 +83,10 @@ void TImage::setTextAlternative(const QStringList &alternative)
     lines = alternative;
     current = 0;
     setFocusPolicy(lines.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
-    setAccessibleDescription(arrivalDescription());
+    // Screen readers say an image's description as it takes the focus: the first line, which
+    // tells what the lines below hold, and how to read on.
+    setAccessibleDescription(
+        lines.isEmpty() ? QString() : QStringLiteral("%1. %2").arg(lines.first(), ReadingHint));
     QAccessibleTextUpdateEvent changed(this, 0, before, spokenForm(lines.join(QLatin1Char('\n'))));
     QAccessible::updateAccessibility(&changed);
 }
@@ -111,18 +115,10 @@ void TImage::keyPressEvent(QKeyEvent *event)
     }
 }
 
-QString TImage::arrivalDescription() const
-{
-    // Screen readers say an image's description as it takes the focus: the first line, which
-    // tells what the lines below hold, and how to read on.
-    return lines.isEmpty() ? QString() : QStringLiteral("%1. %2").arg(lines.first(), ReadingHint);
-}
-
 void TImage::focusInEvent(QFocusEvent *event)
 {
-    // Set before the focus is reported, so that screen readers read the first line at every
-    // arrival, and the arrow keys go on from it wherever they stood before.
-    setAccessibleDescription(arrivalDescription());
+    // Screen readers read the first line, the description, at every arrival: the arrow keys go
+    // on from it wherever they stood before.
     if (current != 0) {
         current = 0;
         // Reported after the focus, as a move that screen readers do not read out but take as
@@ -166,11 +162,13 @@ void TImage::moveToLine(int line)
 
 void TImage::sayLine(int line)
 {
-    // Orca reads the line at a new caret only after an arrow or paging key, but speaks a new
-    // description of the control with the focus whatever the key. Emptied first, so that the
-    // same line found again is a change too.
-    setAccessibleDescription(QString());
-    setAccessibleDescription(lines.at(line));
+    // Orca reads the line at a new caret only after an arrow or paging key: the line that
+    // another key finds is announced.
+    if (!announcer) {
+        announcer = new TAnnouncer(this);
+        announcer->setObjectName(QStringLiteral("lineAnnouncer"));
+    }
+    announcer->announce(lines.at(line));
 }
 
 const QImage &TImage::paintedPicture(const QSize &deviceSize)

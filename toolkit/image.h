@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class TAnnouncer;
+
 // An image box: the picture at its own size from the top-left corner, clipped to the box
 // (the rest shows the window background), or stretched to the box ignoring its proportions.
 class TImage : public QWidget
@@ -51,9 +53,8 @@ protected:
 private:
     // The picture as the box paints it: a stretched one at the box's size in device pixels.
     const QImage &paintedPicture(const QSize &deviceSize);
-    QString arrivalDescription() const;
     void moveToLine(int line);
-    // Speaks the line, reached by another key than the arrows, as its description.
+    // Announces the line, reached by another key than the arrows.
     void sayLine(int line);
     bool findLineStartingWith(const QString &typed);
 
@@ -64,4 +65,5 @@ private:
     QImage stretched;
     QStringList lines;
     int current = 0;
+    TAnnouncer *announcer = nullptr;
 };

@@ -186,9 +186,10 @@ def pupil_steps():
         *answer("1110011"),
         *check(WRONG),
         tab_to("Ответ", "shift+Tab"),
-        # Reached by Tab, the field has its whole text selected.
-        Step("BackSpace erases the answer, heard digit by digit", [key("BackSpace")],
-             says=[digits_apart("1110011")]),
+        # Reached by Tab, the field has its whole text selected: Orca says what is erased,
+        # digit by digit, or that the selection is gone.
+        Step("BackSpace erases the answer, never heard as a number", [key("BackSpace")],
+             says=[r"%s|[Уу]дален" % digits_apart("1110011")]),
         Step("Typing «11100111»", [typed("11100111")], echoes="11100111"),
         *check(RIGHT),
         *next_task(2, r"закодируйте число 1023"),
