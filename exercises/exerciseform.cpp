@@ -176,8 +176,12 @@ void ExerciseForm::reportRight()
     }
     // The focus goes on to Next, which the pupil presses next, or to the answer field when
     // nothing is left to press.
-    if (checkHadFocus)
-        handOnFocusAfterVerdict(Button2->isEnabled() ? static_cast<QWidget *>(Button2) : Edit1);
+    if (checkHadFocus) {
+        QWidget *next = Button2->isEnabled() ? static_cast<QWidget *>(Button2) : Edit1;
+        if (next)
+            setControlledBy(next, Button1);
+        handOnFocusAfterVerdict(next);
+    }
 }
 
 void ExerciseForm::handOnFocusAfterVerdict(QWidget *control)
@@ -212,8 +216,10 @@ void ExerciseForm::Button2Click()
             announceTask();
         }
     }
-    if (handOnToAnswer)
+    if (handOnToAnswer) {
+        setControlledBy(Edit1, Button2);
         handOnFocusAfterVerdict(Edit1);
+    }
 }
 
 bool ExerciseForm::answerIsRight()

@@ -262,9 +262,10 @@ void useToolkitAccessibility()
 
 void setControlledBy(QWidget *control, QWidget *controller)
 {
+    // The controller told last comes first: Orca 48 looks at the first relation of a kind only.
     auto controllers = control->property(ControllerProperty).value<QList<QPointer<QWidget>>>();
-    if (!controllers.contains(controller))
-        controllers.append(controller);
+    controllers.removeAll(controller);
+    controllers.prepend(controller);
     control->setProperty(ControllerProperty, QVariant::fromValue(controllers));
 }
 
