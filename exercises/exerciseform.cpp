@@ -176,12 +176,8 @@ void ExerciseForm::reportRight()
     }
     // The focus goes on to Next, which the pupil presses next, or to the answer field when
     // nothing is left to press.
-    if (checkHadFocus) {
-        QWidget *next = Button2->isEnabled() ? static_cast<QWidget *>(Button2) : Edit1;
-        if (next)
-            setControlledBy(next, Button1);
-        handOnFocusAfterVerdict(next);
-    }
+    if (checkHadFocus)
+        handOnFocusAfterVerdict(Button2->isEnabled() ? static_cast<QWidget *>(Button2) : Edit1);
 }
 
 void ExerciseForm::handOnFocusAfterVerdict(QWidget *control)
@@ -216,10 +212,8 @@ void ExerciseForm::Button2Click()
             announceTask();
         }
     }
-    if (handOnToAnswer) {
-        setControlledBy(Edit1, Button2);
+    if (handOnToAnswer)
         handOnFocusAfterVerdict(Edit1);
-    }
 }
 
 bool ExerciseForm::answerIsRight()

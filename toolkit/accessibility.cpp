@@ -262,10 +262,9 @@ void useToolkitAccessibility()
 
 void setControlledBy(QWidget *control, QWidget *controller)
 {
-    // The controller told last comes first: Orca 48 looks at the first relation of a kind only.
     auto controllers = control->property(ControllerProperty).value<QList<QPointer<QWidget>>>();
-    controllers.removeAll(controller);
-    controllers.prepend(controller);
+    if (!controllers.contains(controller))
+        controllers.append(controller);
     control->setProperty(ControllerProperty, QVariant::fromValue(controllers));
 }
 
