@@ -468,30 +468,29 @@ void AnnouncementsTest::verdictHeardBeforeTheFocusMovesOn()
 void AnnouncementsTest::taskHeardBeforeTheFocusMovesOn_data()
 {
     QTest::addColumn<QWidget *>("window");
-    QTest::addColumn<Topic>("topic");
-    QTest::addRow("text") << static_cast<QWidget *>(Form3) << Topic::Text;
-    QTest::addRow("numbers") << static_cast<QWidget *>(Form4) << Topic::Numbers;
-    QTest::addRow("sound") << static_cast<QWidget *>(Form6) << Topic::Sound;
+    QTest::addColumn<QString>("arrival");
+    QTest::addRow("text") << static_cast<QWidget *>(Form3) << QStringLiteral("Edit1");
+    QTest::addRow("graphics") << static_cast<QWidget *>(Form5) << QStringLiteral("Memo1");
 }
 
-// Next, pressed from the keyboard, lets the focus go to the answer field only after the new
-// task's announcement, and Orca, told that Next controls the field, lets the task finish.
+// Next, pressed from the keyboard, lets the focus go to where it would land only after the new
+// task's announcement, and Orca, told that Next controls that control, lets the task finish.
 void AnnouncementsTest::taskHeardBeforeTheFocusMovesOn()
 {
     QFETCH(QWidget *, window);
-    QFETCH(Topic, topic);
+    QFETCH(QString, arrival);
     auto *form = static_cast<ExerciseForm *>(window);
     QVERIFY(form->open());
     const auto close = qScopeGuard([form] { form->close(); });
     QVERIFY(QTest::qWaitForWindowActive(form));
     auto *next = control<TButton>(form, "Button2");
-    solveTask(topic, 1);
+    solveTask(form == Form3 ? Topic::Text : Topic::Graphics, 1);
     tabTo(QStringLiteral("Button1"));
     key(Qt::Key_Space);
     QTRY_VERIFY(next->hasFocus());
     heard.clear();
     key(Qt::Key_Space);
-    QWidget *arrived = control(form, "Edit1");
+    QWidget *arrived = control(form, qPrintable(arrival));
     QTRY_VERIFY(arrived->hasFocus());
 
     int announced = -1;

@@ -83,22 +83,17 @@ def check(verdict):
     ]
 
 
-# Where the focus lands after Next: the answer field, spoken after the task, or the memo of
-# the graphics exercise, spoken before it.
+# Where the focus lands after Next, spoken after the task: the answer field, or the memo of
+# the graphics exercise.
 ANSWER_FIELD = r"Ответ"
 MEMO = r"Коды строк рисунка"
-
-
-def new_task_heard(number, task_text, arrival):
-    heard = [r"Задание %d" % number, task_text]
-    return heard + [r"%s.*%s" % (task_text, arrival) if arrival == ANSWER_FIELD else arrival]
 
 
 def next_task(number, task_text, arrival=ANSWER_FIELD):
     return [
         tab_to("Далее"),
-        Step("Next speaks task %d and where the focus is" % number, [key("space")],
-             says=new_task_heard(number, task_text, arrival)),
+        Step("Next speaks task %d, then where the focus is" % number, [key("space")],
+             says=[r"Задание %d.*%s.*%s" % (number, task_text, arrival)]),
     ]
 
 
@@ -333,8 +328,9 @@ def solved(verdict, number=None, task_text=None, arrival=ANSWER_FIELD):
     """Check, and Next where a task follows: the focus is on Next after the verdict."""
     steps = check(verdict)
     if number:
-        steps.append(Step("Next speaks task %d and where the focus is" % number,
-                          [key("space")], says=new_task_heard(number, task_text, arrival)))
+        steps.append(Step("Next speaks task %d, then where the focus is" % number,
+                          [key("space")],
+                          says=[r"Задание %d.*%s.*%s" % (number, task_text, arrival)]))
     return steps
 
 
