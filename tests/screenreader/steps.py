@@ -85,7 +85,7 @@ def check(verdict):
 
 # Where the focus lands after Next, spoken after the task: the answer field, or the memo of
 # the graphics exercise.
-ANSWER_FIELD = r"Ответ"
+ANSWER_FIELD = r"Ответ\s+текст"
 MEMO = r"Коды строк рисунка"
 
 
