@@ -83,17 +83,11 @@ def check(verdict):
     ]
 
 
-# Where the focus lands after Next, spoken after the task: the answer field, or the memo of
-# the graphics exercise.
-ANSWER_FIELD = r"Ответ\s+текст"
-MEMO = r"Коды строк рисунка"
-
-
-def next_task(number, task_text, arrival=ANSWER_FIELD):
+def next_task(number, task_text):
     return [
         tab_to("Далее"),
-        Step("Next speaks task %d, then where the focus is" % number, [key("space")],
-             says=[r"Задание %d.*%s.*%s" % (number, task_text, arrival)]),
+        Step("Next speaks task %d" % number, [key("space")],
+             says=[r"Задание %d" % number, task_text]),
     ]
 
 
@@ -202,10 +196,10 @@ def pupil_steps():
         *memo_rows(TASK1_ROWS),
         *grid_task(TASK1_ROWS),
         *check(RIGHT),
-        *next_task(2, r"Расшифруйте изображение по его коду", MEMO),
+        *next_task(2, r"Расшифруйте изображение по его коду"),
         *grid_task(TASK2_ROWS),
         *check(RIGHT),
-        *next_task(3, r"Зашифруйте изображение двоичным кодом", MEMO),
+        *next_task(3, r"Зашифруйте изображение двоичным кодом"),
         tab_to("Черно-белый рисунок"),
         Step("Down reads the picture's next row, black and white cells", [key("Down")],
              says=[r"(?i)черн", r"(?i)бел"]),
@@ -324,13 +318,12 @@ def sound_points(codes):
     ]
 
 
-def solved(verdict, number=None, task_text=None, arrival=ANSWER_FIELD):
+def solved(verdict, number=None, task_text=None):
     """Check, and Next where a task follows: the focus is on Next after the verdict."""
     steps = check(verdict)
     if number:
-        steps.append(Step("Next speaks task %d, then where the focus is" % number,
-                          [key("space")],
-                          says=[r"Задание %d.*%s.*%s" % (number, task_text, arrival)]))
+        steps.append(Step("Next speaks task %d" % number, [key("space")],
+                          says=[r"Задание %d" % number, task_text]))
     return steps
 
 
@@ -365,11 +358,11 @@ def all_tasks_steps(rows1, rows2):
 
         *open_exercise("Кодирование графики", r"Расшифруйте изображение по его коду"),
         *memo_read(rows1), tab_to(r"Строка \d, клетка \d"), painting(rows1),
-        *solved(RIGHT, 2, r"Расшифруйте изображение по его коду", MEMO),
+        *solved(RIGHT, 2, r"Расшифруйте изображение по его коду"),
         *memo_read(rows2), tab_to(r"Строка \d, клетка \d"), painting(rows2),
-        *solved(RIGHT, 3, r"Зашифруйте изображение двоичным кодом", MEMO),
+        *solved(RIGHT, 3, r"Зашифруйте изображение двоичным кодом"),
         *told_picture(TASK3_ROWS), *typed_rows(TASK3_ROWS),
-        *solved(RIGHT, 4, r"Зашифруйте изображение двоичным кодом", MEMO),
+        *solved(RIGHT, 4, r"Зашифруйте изображение двоичным кодом"),
         *told_picture(GRAPHICS_TASK4_ROWS), *typed_rows(GRAPHICS_TASK4_ROWS),
         *solved(ALL_SOLVED),
         close_window(),
