@@ -115,8 +115,6 @@ void ExerciseForm::FormActivate()
     setControlledBy(Button2, Button1);
     if (Edit1)
         setControlledBy(Edit1, Button1);
-    if (QWidget *arrival = focusAfterNext())
-        setControlledBy(arrival, Button2);
     prepareTasks();
     showTask(1);
     startAnswering();
@@ -197,12 +195,6 @@ void ExerciseForm::handOnFocusAfterVerdict(QWidget *control)
 
 void ExerciseForm::Button2Click()
 {
-    // Next, about to be switched off, lets the keyboard focus go only now, so that the new task
-    // comes first in a screen reader's queue, and the focus, handed on after it as after a
-    // verdict, is heard where it lands.
-    const bool nextHadFocus = Button2->hasFocus();
-    if (nextHadFocus)
-        Button2->clearFocus();
     // From the highest transition down: a transition raises z, so no lower test can match
     // again in the same press, and one press moves exactly one task on.
     for (int from = taskCount() - 1; from >= 1; --from) {
@@ -211,22 +203,6 @@ void ExerciseForm::Button2Click()
             announceTask();
         }
     }
-    if (nextHadFocus)
-        handOnFocusAfterVerdict(focusAfterNext());
-}
-
-QWidget *ExerciseForm::focusAfterNext() const
-{
-    // Where Qt puts the focus of Next as it is switched off: the answer field, or the next
-    // control in the tab order.
-    if (Edit1)
-        return Edit1;
-    for (QWidget *control = Button2->nextInFocusChain(); control != Button2;
-         control = control->nextInFocusChain()) {
-        if (control->isEnabled() && control->isVisible() && (control->focusPolicy() & Qt::TabFocus))
-            return control;
-    }
-    return nullptr;
 }
 
 bool ExerciseForm::answerIsRight()

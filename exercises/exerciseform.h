@@ -116,8 +116,6 @@ private:
     void reportRight();
     // The keyboard focus, let go by Check, comes to the control after the verdict.
     void handOnFocusAfterVerdict(QWidget *control);
-    // The control that the keyboard focus goes to from Next, which a new task switches off.
-    QWidget *focusAfterNext() const;
 
     const ExerciseRules rules;
     TAnnouncer *announcer = nullptr;

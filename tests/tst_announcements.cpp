@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
 #include "button.h"
-#include "exerciseform.h"
 #include "graphicsgrid.h"
 #include "keyboardpupil.h"
 #include "label.h"
@@ -313,8 +312,6 @@ private slots:
     void tasksAndVerdictsSpoken();
     void cellTellsItsFocusAndItsState();
     void verdictHeardBeforeTheFocusMovesOn();
-    void taskHeardBeforeTheFocusMovesOn_data();
-    void taskHeardBeforeTheFocusMovesOn();
     void blindPupilSolvesEveryTask_data();
     void blindPupilSolvesEveryTask();
     void erasedCodeHeardDigitByDigit_data();
@@ -463,53 +460,6 @@ void AnnouncementsTest::verdictHeardBeforeTheFocusMovesOn()
         QAccessible::queryAccessibleInterface(next)->relations(QAccessible::Controller);
     QCOMPARE(controllers.size(), 1);
     QCOMPARE(controllers.first().first->object(), control<TButton>(Form3, "Button1"));
-}
-
-void AnnouncementsTest::taskHeardBeforeTheFocusMovesOn_data()
-{
-    QTest::addColumn<QWidget *>("window");
-    QTest::addColumn<QString>("arrival");
-    QTest::addRow("text") << static_cast<QWidget *>(Form3) << QStringLiteral("Edit1");
-    QTest::addRow("graphics") << static_cast<QWidget *>(Form5) << QStringLiteral("Memo1");
-}
-
-// Next, pressed from the keyboard, lets the focus go to where it would land only after the new
-// task's announcement, and Orca, told that Next controls that control, lets the task finish.
-void AnnouncementsTest::taskHeardBeforeTheFocusMovesOn()
-{
-    QFETCH(QWidget *, window);
-    QFETCH(QString, arrival);
-    auto *form = static_cast<ExerciseForm *>(window);
-    QVERIFY(form->open());
-    const auto close = qScopeGuard([form] { form->close(); });
-    QVERIFY(QTest::qWaitForWindowActive(form));
-    auto *next = control<TButton>(form, "Button2");
-    solveTask(form == Form3 ? Topic::Text : Topic::Graphics, 1);
-    tabTo(QStringLiteral("Button1"));
-    key(Qt::Key_Space);
-    QTRY_VERIFY(next->hasFocus());
-    heard.clear();
-    key(Qt::Key_Space);
-    QWidget *arrived = control(form, qPrintable(arrival));
-    QTRY_VERIFY(arrived->hasFocus());
-
-    int announced = -1;
-    int focused = -1;
-    for (int index = 0; index < heard.size(); ++index) {
-        const HeardEvent &event = heard.at(index);
-        if (announced < 0 && event.type == QAccessible::ObjectShow &&
-            event.name.startsWith(heading(2)))
-            announced = index;
-        if (focused < 0 && event.type == QAccessible::Focus && event.object == arrived)
-            focused = index;
-    }
-    QVERIFY(announced >= 0);
-    QVERIFY(focused > announced);
-    QStringList controllers;
-    for (const auto &relation :
-         QAccessible::queryAccessibleInterface(arrived)->relations(QAccessible::Controller))
-        controllers << relation.first->object()->objectName();
-    QVERIFY(controllers.contains(QStringLiteral("Button2")));
 }
 
 void AnnouncementsTest::blindPupilSolvesEveryTask_data()

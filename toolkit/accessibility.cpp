@@ -262,24 +262,15 @@ void useToolkitAccessibility()
 
 void setControlledBy(QWidget *control, QWidget *controller)
 {
-    auto controllers = control->property(ControllerProperty).value<QList<QPointer<QWidget>>>();
-    if (!controllers.contains(controller))
-        controllers.append(controller);
-    control->setProperty(ControllerProperty, QVariant::fromValue(controllers));
+    control->setProperty(ControllerProperty, QVariant::fromValue(QPointer<QWidget>(controller)));
 }
 
 QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
 controllerRelations(const QWidget *control, QAccessible::Relation match)
 {
-    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations;
-    if (!(match & QAccessible::Controller))
-        return relations;
-    // Each pair names the other object and what it is to this one: its controller.
-    for (const QPointer<QWidget> &controller :
-         control->property(ControllerProperty).value<QList<QPointer<QWidget>>>()) {
-        if (controller)
-            relations.append(
-                {QAccessible::queryAccessibleInterface(controller), QAccessible::Controller});
-    }
-    return relations;
+    const auto controller = control->property(ControllerProperty).value<QPointer<QWidget>>();
+    if (!(match & QAccessible::Controller) || !controller)
+        return {};
+    // The pair names the other object and what it is to this one: its controller.
+    return {{QAccessible::queryAccessibleInterface(controller), QAccessible::Controller}};
 }

@@ -15,8 +15,8 @@ void useToolkitAccessibility();
 
 // Screen readers are told that the button or field is controlled by the controller, a button
 // whose press is reported before the focus comes on to it: Orca then lets that report finish
-// rather than cut it off for the focus move. A control may have several controllers.
+// rather than cut it off for the focus move.
 void setControlledBy(QWidget *control, QWidget *controller);
-// The relations set by setControlledBy, to add to an accessible interface's own relations.
+// The relation set by setControlledBy, to add to an accessible interface's own relations.
 QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
 controllerRelations(const QWidget *control, QAccessible::Relation match);
