@@ -38,24 +38,13 @@ constexpr int CellSize = 30;
 // All 64 cells right, or all 8 rows right, each row counting for its 8 cells.
 constexpr int RightCount = CellCount;
 
-// For screen readers: the cell's place, whether it is painted, the memo and the picture.
+// For screen readers: the cell's place (whether it is painted is its checked state), how the
+// grid is used, the memo and the picture.
 const QString CellName = QStringLiteral("Строка %1, клетка %2");
-const QString PaintedCell = QStringLiteral("закрашена");
-const QString BlankCell = QStringLiteral("не закрашена");
+const QString GridHint = QStringLiteral("Стрелки переходят по клеткам, пробел закрашивает клетку");
 const QString CodeRowsName = QStringLiteral("Коды строк рисунка");
 const QString PictureDescription =
     QStringLiteral("Черно-белый рисунок из 8 строк по 8 клеток, который надо зашифровать");
-
-// The cell takes the colour and tells screen readers whether it is painted. A description
-// set again unchanged would still reach them as an event: a window that whitens its 64 cells
-// would flood a screen reader, which then drops what it had queued, the task announced too.
-void paintCell(TShape *cell, const QColor &colour)
-{
-    cell->setBrushColor(colour);
-    const QString &description = colour == clWhite ? BlankCell : PaintedCell;
-    if (cell->accessibleDescription() != description)
-        cell->setAccessibleDescription(description);
-}
 
 constexpr int rowOf(int cellNumber)
 {
@@ -74,7 +63,7 @@ template <int Number> TShape *newCell(TForm5 *form)
                       CellSize);
     auto *cell = new TShape(form, name.constData(), place);
     cell->setAccessibleName(CellName.arg(rowOf(Number)).arg(columnOf(Number)));
-    paintCell(cell, clWhite);
+    cell->setBrushColor(clWhite);
     cell->setOnMouseDown(form, &TForm5::ShapeMouseDown<Number>);
     return cell;
 }
@@ -91,7 +80,7 @@ std::array<TShape *, CellCount> newCells(TForm5 *form, std::index_sequence<Index
 void unit5::oth()
 {
     for (int number = 1; number <= CellCount; ++number)
-        paintCell(Form5->shape(number), clWhite);
+        Form5->shape(number)->setBrushColor(clWhite);
 }
 
 template <int Number> void TForm5::ShapeMouseDown()
@@ -125,7 +114,8 @@ void TForm5::layOutControls()
     Memo1->setReadOnly(true);
     Memo1->setAccessibleName(CodeRowsName);
     cells = newCells(this, std::make_index_sequence<CellCount>());
-    gridKeyboard = new GridKeyboard(this, QList<TShape *>(cells.begin(), cells.end()), GridSize);
+    gridKeyboard =
+        new GridKeyboard(this, QList<TShape *>(cells.begin(), cells.end()), GridSize, GridHint);
     // Created after the cells, so that when shown it lies over them and takes the presses in
     // its area.
     Image1 = new TImage(this, "Image1", QRect(360, 160, 232, 231), TImage::Fit::Stretch);
@@ -164,6 +154,8 @@ void TForm5::stepTo(int number)
 
 void TForm5::stepToTask2()
 {
+    // A new picture is painted from the first cell, as at the opening.
+    gridKeyboard->returnToFirstCell();
     oth();
     Memo1->clear();
     clearGrid();
@@ -276,10 +268,10 @@ void TForm5::toggleCell(TShape *cell)
 {
     int &state = b[i - 1][j - 1];
     if (state == 0) {
-        paintCell(cell, clBlack);
+        cell->setBrushColor(clBlack);
         state = 1;
     } else {
-        paintCell(cell, clWhite);
+        cell->setBrushColor(clWhite);
         state = 0;
     }
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
+#include "announcer.h"
 #include "button.h"
 #include "edit.h"
+#include "graphicsgrid.h"
 #include "image.h"
 #include "label.h"
 #include "memo.h"
@@ -27,8 +29,6 @@ using namespace expected;
 namespace
 {
 
-const QString Painted = QStringLiteral("закрашена");
-const QString Blank = QStringLiteral("не закрашена");
 const QString Calculator =
     QStringLiteral("Два окна Калькулятора: перевод обычного числа в двоичный вид");
 const QString ReverseCalculator =
@@ -153,11 +153,14 @@ private slots:
     void spokenPositionsMapToShownOnes();
     void taskTextReadDigitByDigit();
     void codeTableReadLineByLine();
+    void codeTableSpeaksTheLineALetterFinds();
+    void codeTableArrivalReadsTheFirstLine();
     void readOnlyMemoReadRowByRow();
     void completionMarkSaysTheTopicIsSolved();
     void coveredCellsAreNotShowing();
     void cellsNamedByTheirRowAndColumn();
     void cellsTellWhetherTheyArePainted();
+    void gridTellsItsKeysAndStartsEachTaskAtItsFirstCell();
     void calculatorPictureNamedForTheConversionShown();
     void wavePictureNamedForWhatItShows();
     void pictureThatCannotBeReadKeepsItsName();
@@ -216,7 +219,7 @@ void AccessibilityTest::controlsNamedInRussian_data()
     row("graphics", Form5, "Memo1", "Коды строк рисунка");
     row("graphics", Form5, "Image1",
         "Черно-белый рисунок из 8 строк по 8 клеток, который надо зашифровать");
-    row("graphics", Form5, "Shape21", "Строка 3, клетка 5", Blank);
+    row("graphics", Form5, "Shape21", "Строка 3, клетка 5");
     row("sound", Form6, "Image1", Wave);
     row("sound", Form6, "Button3", "Дискретизировать");
     row("sound", Form6, "Edit1", "Ответ");
@@ -285,21 +288,48 @@ void AccessibilityTest::cellsTellWhetherTheyArePainted()
     QVERIFY(Form5->open());
     TShape *cell = Form5->shape(21);
     TShape *neighbour = Form5->shape(22);
-    QCOMPARE(accessibleText(cell, QAccessible::Description), Blank);
+    const auto painted = [](TShape *shape) {
+        return QAccessible::queryAccessibleInterface(shape)->state().checked;
+    };
+    QVERIFY(!painted(cell));
 
     pressCell(cell);
-    QCOMPARE(accessibleText(cell, QAccessible::Description), Painted);
-    QCOMPARE(accessibleText(neighbour, QAccessible::Description), Blank);
+    QVERIFY(painted(cell));
+    QVERIFY(!painted(neighbour));
     pressCell(cell);
-    QCOMPARE(accessibleText(cell, QAccessible::Description), Blank);
+    QVERIFY(!painted(cell));
 
     // A new opening paints every cell white again.
     pressCell(cell);
     pressCell(neighbour);
     Form5->close();
     QVERIFY(Form5->open());
-    QCOMPARE(accessibleText(cell, QAccessible::Description), Blank);
-    QCOMPARE(accessibleText(neighbour, QAccessible::Description), Blank);
+    QVERIFY(!painted(cell));
+    QVERIFY(!painted(neighbour));
+    // The checked state alone tells it: a description saying it again would be heard twice.
+    QCOMPARE(accessibleText(cell, QAccessible::Description), QString());
+}
+
+// Reached by Tab, a cell says how the grid is used; reached by an arrow, its name and state
+// alone. A new task starts at the first cell, as an opening does.
+void AccessibilityTest::gridTellsItsKeysAndStartsEachTaskAtItsFirstCell()
+{
+    QVERIFY(Form5->open());
+    QVERIFY(QTest::qWaitForWindowActive(Form5));
+    TShape *first = Form5->shape(1);
+    first->setFocus(Qt::TabFocusReason);
+    const QString description = accessibleText(first, QAccessible::Description);
+    QVERIFY(description.contains(QStringLiteral("Стрелки")));
+    QVERIFY(description.contains(QStringLiteral("пробел")));
+    QTest::keyClick(first, Qt::Key_Down);
+    QTest::keyClick(Form5->shape(9), Qt::Key_Right);
+    QVERIFY(Form5->shape(10)->hasFocus());
+    QCOMPARE(accessibleText(Form5->shape(10), QAccessible::Description), QString());
+
+    paint(rowsOfA());
+    click(Form5, "Button1");
+    next(Form5);
+    QCOMPARE(tabOrder(Form5).filter(QStringLiteral("Shape")), QStringList{"Shape1"});
 }
 
 void AccessibilityTest::calculatorPictureNamedForTheConversionShown()
@@ -398,9 +428,9 @@ void AccessibilityTest::treeAsAScreenReaderSeesIt_data()
     // The memo's inner area is part of the memo, no stop of its own.
     row("graphics", "qt_scrollarea_viewport", Form5, A::Client, "");
     // The grid's one stop in the tab order, and a cell that Tab does not reach.
-    row("graphics", "Shape1", Form5, A::CheckBox, "Строка 1, клетка 1", Blank,
+    row("graphics", "Shape1", Form5, A::CheckBox, "Строка 1, клетка 1", QString(),
         {"focusable", "checkable"}, {press, toggle, focus});
-    row("graphics", "Shape64", Form5, A::CheckBox, "Строка 8, клетка 8", Blank, {"checkable"},
+    row("graphics", "Shape64", Form5, A::CheckBox, "Строка 8, клетка 8", QString(), {"checkable"},
         {press, toggle});
     row("graphics", "Image1", Form5, A::Graphic,
         "Черно-белый рисунок из 8 строк по 8 клеток, который надо зашифровать");
@@ -466,7 +496,6 @@ void AccessibilityTest::cellPressedThroughItsAction()
     QCOMPARE(cell->brushColor(), QColor(Qt::black));
     QCOMPARE(unit5::b[1][3], 1);
     QVERIFY(accessible->state().checked);
-    QCOMPARE(accessibleText(cell, QAccessible::Description), Painted);
     int painted = 0;
     for (int number = 1; number <= unit5::CellCount; ++number)
         painted += Form5->shape(number)->brushColor() == QColor(Qt::black);
@@ -574,6 +603,40 @@ void AccessibilityTest::codeTableReadLineByLine()
     QCOMPARE(lineAtCaret(table), QStringLiteral("м, строчная: 1 1 1 0 1 1 0 0"));
     QTest::keyClick(table, Qt::Key_Home);
     QVERIFY(lineAtCaret(table).startsWith(QStringLiteral("Буквы и их коды")));
+}
+
+// A screen reader reads the caret's new line only after an arrow key: the line that a typed
+// letter finds is announced, in its spoken form, the same line found again too.
+void AccessibilityTest::codeTableSpeaksTheLineALetterFinds()
+{
+    QVERIFY(Form3->open());
+    QWidget *table = control(Form3, "Image1");
+    table->setFocus();
+    typeText(table, QStringLiteral("К"));
+    auto *announcer = table->findChild<TAnnouncer *>();
+    QVERIFY(announcer);
+    QCOMPARE(accessibleName(announcer), QStringLiteral("К, заглавная: 1 1 0 0 1 0 1 0"));
+    QTest::keyClick(table, Qt::Key_Down);
+    typeText(table, QStringLiteral("л"));
+    QCOMPARE(lineAtCaret(table), QStringLiteral("л, строчная: 1 1 1 0 1 0 1 1"));
+    QCOMPARE(accessibleName(announcer), QStringLiteral("л, строчная: 1 1 1 0 1 0 1 1"));
+}
+
+// Arriving at the table, a screen reader reads its description, the first line: Down then
+// reads the line after it, wherever the pupil left the table before, in this task or the last.
+void AccessibilityTest::codeTableArrivalReadsTheFirstLine()
+{
+    QVERIFY(Form3->open());
+    QVERIFY(QTest::qWaitForWindowActive(Form3));
+    QWidget *table = control(Form3, "Image1");
+    table->setFocus(Qt::TabFocusReason);
+    typeText(table, QStringLiteral("т"));
+    control(Form3, "Edit1")->setFocus(Qt::TabFocusReason);
+    table->setFocus(Qt::BacktabFocusReason);
+    QCOMPARE(accessibleText(table, QAccessible::Description), CodeTableTold);
+    QVERIFY(lineAtCaret(table).startsWith(QStringLiteral("Буквы и их коды")));
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(lineAtCaret(table), QStringLiteral("А, заглавная: 1 1 0 0 0 0 0 0"));
 }
 
 // The rows of tasks 1 and 2, from the first, one at a time.

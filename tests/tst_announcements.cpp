@@ -5,6 +5,7 @@
 #include "keyboardpupil.h"
 #include "label.h"
 #include "shape.h"
+#include "spokentextchanges.h"
 #include "trainerfixture.h"
 #include "unit1.h"
 #include "unit3.h"
@@ -31,6 +32,9 @@ struct HeardEvent {
     QString name;
     QVariant value;
     bool checkedChanged;
+    // Of a text change: the text erased, and where.
+    QString removed;
+    int removedAt;
 };
 
 QList<HeardEvent> heard;
@@ -44,6 +48,11 @@ public:
 
     void notifyAccessibilityUpdate(QAccessibleEvent *event) override
     {
+        // While a screen reader runs, Qt passes every event through the toolkit's handler
+        // first, which gives the text changes in their spoken form; none runs here.
+        const std::unique_ptr<QAccessibleEvent> spoken = spokenTextChange(event);
+        if (spoken)
+            event = spoken.get();
         QAccessibleInterface *accessible = event->accessibleInterface();
         if (!accessible)
             return;
@@ -53,8 +62,20 @@ public:
         const bool checkedChanged =
             event->type() == QAccessible::StateChanged &&
             static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().checked;
+        QString removed;
+        int removedAt = -1;
+        if (event->type() == QAccessible::TextRemoved) {
+            const auto *change = static_cast<QAccessibleTextRemoveEvent *>(event);
+            removed = change->textRemoved();
+            removedAt = change->changePosition();
+        } else if (event->type() == QAccessible::TextUpdated) {
+            const auto *change = static_cast<QAccessibleTextUpdateEvent *>(event);
+            removed = change->textRemoved();
+            removedAt = change->changePosition();
+        }
         heard.append({event->type(), event->object(), accessible->role(),
-                      accessible->text(QAccessible::Name), value, checkedChanged});
+                      accessible->text(QAccessible::Name), value, checkedChanged, removed,
+                      removedAt});
     }
 };
 
@@ -293,6 +314,8 @@ private slots:
     void verdictHeardBeforeTheFocusMovesOn();
     void blindPupilSolvesEveryTask_data();
     void blindPupilSolvesEveryTask();
+    void erasedCodeHeardDigitByDigit_data();
+    void erasedCodeHeardDigitByDigit();
 
 private:
     TrainerFixture trainer{TrainerFixture::Controls::AllMade};
@@ -482,6 +505,55 @@ void AnnouncementsTest::blindPupilSolvesEveryTask()
     QVERIFY(solved);
     QCOMPARE(exercise.mark->caption(), CompletionMark);
     Form1->close();
+}
+
+// An answer erased reaches screen readers as it is spoken, every code digit by digit, at its
+// place in the spoken text: however the pupil erases it.
+void AnnouncementsTest::erasedCodeHeardDigitByDigit_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<int>("removedAt");
+
+    QTest::addRow("BackSpace on all")
+        << int(Qt::Key_Backspace) << Qt::KeyboardModifiers() << QStringLiteral("101,010")
+        << QStringLiteral("1 0 1, 0 1 0") << 0;
+    QTest::addRow("Delete on all")
+        << int(Qt::Key_Delete) << Qt::KeyboardModifiers() << QStringLiteral("11111111,00000000")
+        << QStringLiteral("1 1 1 1 1 1 1 1, 0 0 0 0 0 0 0 0") << 0;
+    QTest::addRow("cut") << int(Qt::Key_X) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                         << QStringLiteral("0110") << QStringLiteral("0 1 1 0") << 0;
+    QTest::addRow("a digit typed over") << int(Qt::Key_1) << Qt::KeyboardModifiers()
+                                        << QStringLiteral("1001") << QStringLiteral("1 0 0 1") << 0;
+}
+
+void AnnouncementsTest::erasedCodeHeardDigitByDigit()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, typed);
+    QFETCH(QString, removed);
+    QFETCH(int, removedAt);
+    QVERIFY(Form4->open());
+    const auto close = qScopeGuard([] { Form4->close(); });
+    QVERIFY(QTest::qWaitForWindowActive(Form4));
+    QWidget *answer = control(Form4, "Edit1");
+    answer->setFocus();
+    typeText(answer, typed);
+    QTest::keyClick(answer, Qt::Key_A, Qt::ControlModifier);
+    heard.clear();
+    QTest::keyClick(answer, Qt::Key(key), modifiers);
+
+    QStringList erased;
+    for (const HeardEvent &event : std::as_const(heard)) {
+        if (event.object == answer && !event.removed.isEmpty()) {
+            erased << event.removed;
+            QCOMPARE(event.removedAt, removedAt);
+        }
+    }
+    QCOMPARE(erased, QStringList{removed});
 }
 
 QTEST_MAIN(AnnouncementsTest)

@@ -10,6 +10,7 @@
 #include "label.h"
 #include "memo.h"
 #include "shape.h"
+#include "spokentextchanges.h"
 #include "spokentextinterface.h"
 #include "textfieldaccessible.h"
 
@@ -256,6 +257,7 @@ void useToolkitAccessibility()
 {
     // Installing the same factory again does nothing.
     QAccessible::installFactory(toolkitAccessible);
+    speakTextChangesInSpokenForm();
 }
 
 void setControlledBy(QWidget *control, QWidget *controller)

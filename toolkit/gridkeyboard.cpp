@@ -4,10 +4,11 @@
 
 #include "shape.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 
-GridKeyboard::GridKeyboard(QObject *parent, QList<TShape *> cells, int columns)
-    : QObject(parent), cells(std::move(cells)), columns(columns)
+GridKeyboard::GridKeyboard(QObject *parent, QList<TShape *> cells, int columns, const QString &hint)
+    : QObject(parent), cells(std::move(cells)), columns(columns), hint(hint)
 {
     for (TShape *cell : this->cells) {
         cell->setFocusPolicy(Qt::NoFocus);
@@ -31,7 +32,17 @@ void GridKeyboard::returnToFirstCell()
 
 bool GridKeyboard::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress || watched != cells.at(current))
+    if (watched != cells.at(current))
+        return false;
+    if (event->type() == QEvent::FocusIn) {
+        // The cell's description, set before screen readers hear of the focus, is read with
+        // its name: the hint once as the grid is reached, not at every cell after it.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool tabbedTo = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        describe(cells.at(current), tabbedTo ? hint : QString());
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
         return false;
     const int row = current / columns;
     const int column = current % columns;
@@ -53,6 +64,13 @@ bool GridKeyboard::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
+void GridKeyboard::describe(TShape *cell, const QString &description)
+{
+    // Set again unchanged, it would still reach screen readers as a change.
+    if (cell->accessibleDescription() != description)
+        cell->setAccessibleDescription(description);
+}
+
 void GridKeyboard::moveTo(int row, int column)
 {
     const int rows = int(cells.size()) / columns;
@@ -60,6 +78,8 @@ void GridKeyboard::moveTo(int row, int column)
     if (row < 0 || row >= rows || column < 0 || column >= columns)
         return;
     TShape *from = cells.at(current);
+    // An empty description is no news to a screen reader: the cell left goes quietly.
+    describe(from, QString());
     current = row * columns + column;
     TShape *to = cells.at(current);
     // The one cell that Tab reaches is the one that last had the focus.

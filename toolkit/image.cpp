@@ -3,6 +3,7 @@
 #include "image.h"
 
 #include "accessibility.h"
+#include "announcer.h"
 #include "builtinpicture.h"
 #include "control.h"
 #include "pngfile.h"
@@ -11,6 +12,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <cmath>
 
@@ -113,6 +115,19 @@ void TImage::keyPressEvent(QKeyEvent *event)
     }
 }
 
+void TImage::focusInEvent(QFocusEvent *event)
+{
+    // Screen readers read the first line, the description, at every arrival: the arrow keys go
+    // on from it wherever they stood before.
+    if (current != 0) {
+        current = 0;
+        // Reported after the focus, as a move that screen readers do not read out but take as
+        // the caret's place: otherwise the next line's move could look to them like none.
+        QTimer::singleShot(0, this, [this] { moveToLine(current); });
+    }
+    QWidget::focusInEvent(event);
+}
+
 bool TImage::findLineStartingWith(const QString &typed)
 {
     if (typed.isEmpty() || !typed.at(0).isPrint())
@@ -123,6 +138,7 @@ bool TImage::findLineStartingWith(const QString &typed)
         const int line = int((current + step) % lines.size());
         if (lines.at(line).startsWith(typed)) {
             moveToLine(line);
+            sayLine(line);
             return true;
         }
     }
@@ -142,6 +158,17 @@ void TImage::moveToLine(int line)
     const SpokenText spoken(lines.join(QLatin1Char('\n')));
     QAccessibleTextCursorEvent moved(this, spoken.spokenPosition(start));
     QAccessible::updateAccessibility(&moved);
+}
+
+void TImage::sayLine(int line)
+{
+    // Orca reads the line at a new caret only after an arrow or paging key: the line that
+    // another key finds is announced.
+    if (!announcer) {
+        announcer = new TAnnouncer(this);
+        announcer->setObjectName(QStringLiteral("lineAnnouncer"));
+    }
+    announcer->announce(lines.at(line));
 }
 
 const QImage &TImage::paintedPicture(const QSize &deviceSize)

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class TAnnouncer;
+
 // An image box: the picture at its own size from the top-left corner, clipped to the box
 // (the rest shows the window background), or stretched to the box ignoring its proportions.
 class TImage : public QWidget
@@ -39,17 +41,21 @@ public:
     // stop.
     void setTextAlternative(const QStringList &lines);
     const QStringList &textAlternative() const { return lines; }
-    // The line that screen readers read now, counted from 0.
+    // The line that screen readers read now, counted from 0. The keyboard's arrival at the box
+    // brings them back to the first line, which its description reads.
     int currentLine() const { return current; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     // The picture as the box paints it: a stretched one at the box's size in device pixels.
     const QImage &paintedPicture(const QSize &deviceSize);
     void moveToLine(int line);
+    // Announces the line, reached by another key than the arrows.
+    void sayLine(int line);
     bool findLineStartingWith(const QString &typed);
 
     Fit fit;
@@ -59,4 +65,5 @@ private:
     QImage stretched;
     QStringList lines;
     int current = 0;
+    TAnnouncer *announcer = nullptr;
 };

@@ -12,9 +12,9 @@ import time
 from dataclasses import dataclass
 
 SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '")
-# The end of an utterance: the closing quote, then the voice (a dictionary, or " voice=NAME"
-# before it; the key echo puts a space before the dictionary), or nothing at all.
-END = re.compile(r"'(?: voice=\w+)? ?(?:\{.*\})?$")
+# The end of an utterance: the closing quote, then the voice (a dictionary, a list of them, or
+# " voice=NAME" before it; the key echo puts a space before the dictionary), or nothing at all.
+END = re.compile(r"'(?: voice=\w+)? ?(?:\[?\{.*\}\]?)?$")
 STAMP = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - ")
 KEY_EVENT_START = "vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT"
 KEY_EVENT_END = "^^^^^ PROCESS ATSPI_KEY_PRESSED_EVENT"

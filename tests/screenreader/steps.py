@@ -36,6 +36,9 @@ class Step:
     tries: int = 1
     # Seconds to wait for what Orca must say; Orca falls behind on a long run of keys.
     timeout: float = 5
+    # Milliseconds between the keys: a pupil reading line by line waits for each line, and
+    # Orca passes over lines whose keys come faster than it presents them.
+    key_delay: int = 40
 
 
 def key(names):
@@ -54,6 +57,7 @@ def digits_apart(code):
 
 # Orca names a notification's role before its text.
 RIGHT = r"(?:уведомление )?Правильно! Нажми кнопку Далее"
+ALL_SOLVED = r"(?:уведомление )?Правильно! Ты выполнил все задания"
 WRONG = r"(?:уведомление )?Неверно! Попробуй еще"
 # What Orca says when it reads the window over again: its caption and role, or its title.
 WINDOW_REREAD = [r"Двоичное кодирование\s+диалог", r"Двоичное кодирование \w+ информации"]
@@ -113,12 +117,22 @@ def paint(rows):
     return " ".join(keys), row + 1, column + 1
 
 
-def grid_task(rows):
+GRID_HINT = r"Стрелки переходят по клеткам, пробел закрашивает клетку"
+
+
+def painting(rows):
     keys, row, column = paint(rows)
+    return Step("Painting the black cells", [key(keys)],
+                says=[r"Строка %d, клетка %d" % (row, column)], timeout=30 + len(keys.split()))
+
+
+def grid_task(rows):
     return [
-        tab_to(r"Строка \d, клетка \d"),
-        Step("Painting the black cells", [key(keys)],
-             says=[r"Строка %d, клетка %d" % (row, column)], timeout=60),
+        # Each task starts at the first cell, whose arrival says how the grid is used and
+        # its state once: checked or not, without a description saying it again.
+        Step("Tab to the grid's first cell", [key("Tab")],
+             says=[r"Строка 1, клетка 1", GRID_HINT], never=[r"закрашена"], tries=8),
+        painting(rows),
     ]
 
 
@@ -152,15 +166,25 @@ def pupil_steps():
         tab_to("Таблица двоичных кодов"),
         Step("Down reads a letter with its code", [key("Down")],
              says=[r"\b[А-ЯЁа-яё]\b.*" + r"\D+".join(["[01]"] * 8)]),
+        Step("Typing a letter in the table reads the line it finds", [typed("К")],
+             says=[letter_line("К")], echoes="К"),
         *answer("снег"),
         *check(RIGHT),
         *next_task(2, r"С помощью кодовой таблицы расшифруйте слово"),
+        tab_to("Таблица двоичных кодов"),
+        Step("Down after arriving reads the line after the first one", [key("Down")],
+             says=[letter_line("А")], never=[letter_line("Л")]),
         close_window(),
 
         *open_exercise("Кодирование чисел", r"закодируйте число 231"),
         *answer("1110011"),
         *check(WRONG),
-        *answer("11100111"),
+        tab_to("Ответ", "shift+Tab"),
+        # Reached by Tab, the field has its whole text selected: Orca says what is erased,
+        # digit by digit, or that the selection is gone.
+        Step("BackSpace erases the answer, never heard as a number", [key("BackSpace")],
+             says=[r"%s|[Уу]дален" % digits_apart("1110011")]),
+        Step("Typing «11100111»", [typed("11100111")], echoes="11100111"),
         *check(RIGHT),
         *next_task(2, r"закодируйте число 1023"),
         *answer("1111111111"),
@@ -208,4 +232,145 @@ def pupil_steps():
         Step("Enter opens the About window", [key("Return")], says=[r"О программе"]),
         Step("Escape closes it, and the focus is back where it was", [key("Escape")],
              says=[r"Кодирование звука (?:нажимаемая )?кнопка"]),
+    ]
+
+
+# Milliseconds between the arrow keys of a pupil reading line by line.
+READING_PACE = 600
+
+# The code table's lines: the first tells what the lines below hold, then a line a letter in
+# the order of their codes, from А, 11000000, to я, 11111111.
+CAPITALS = "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
+LETTERS = CAPITALS + CAPITALS.lower()
+
+
+def letter_line(letter):
+    """The letter's line in the code table, with the letter's code spoken digit by digit."""
+    kind = "заглавная" if letter in CAPITALS else "строчная"
+    return "%s, %s: %s" % (letter, kind, digits_apart(format(0xC0 + LETTERS.index(letter), "08b")))
+
+
+def decode_word(word):
+    """The word's letters found by their codes, as a pupil who knows only the codes finds
+    them: from the first line of the table down and up to the line of each code heard."""
+    steps = [tab_to("Таблица двоичных кодов"),
+             Step("ctrl+Home goes to the first line", [key("ctrl+Home")])]
+    line = 0
+    for letter in word:
+        target = LETTERS.index(letter) + 1
+        keys = ["Down"] * (target - line) + ["Up"] * (line - target)
+        steps.append(Step("Arrows to the code of «%s»" % letter, [key(" ".join(keys))],
+                          says=[letter_line(letter)], timeout=10 + len(keys),
+                          key_delay=READING_PACE))
+        line = target
+    return steps
+
+
+def encode_word(word):
+    """Each letter's code found by typing the letter in the table."""
+    return [tab_to("Таблица двоичных кодов")] + [
+        Step("Typing «%s» in the table reads its line" % letter, [typed(letter)],
+             says=[letter_line(letter)], echoes=letter) for letter in word]
+
+
+def told_picture(rows):
+    """The picture told in words read row by row, Down from its first line."""
+    def cells(code):
+        return ", ".join("черная" if digit == "1" else "белая" for digit in code)
+    return [tab_to("Черно-белый рисунок"),
+            Step("Down reads the picture's rows one by one", [key(" ".join(["Down"] * 8))],
+                 says=[r"Строка %d: %s" % (number, cells(code))
+                       for number, code in enumerate(rows, 1)], timeout=30,
+                 key_delay=READING_PACE)]
+
+
+def typed_rows(rows):
+    return [
+        tab_to("Коды строк рисунка"),
+        Step("Typing the rows of the picture, Enter after each",
+             [part for row in rows for part in (typed(row), key("Return"))],
+             echoes="".join(rows), timeout=40),
+    ]
+
+
+def memo_read(rows):
+    """The memo's rows read one by one from the first."""
+    return [tab_to("Коды строк рисунка"),
+            Step("ctrl+Home goes to row 1", [key("ctrl+Home")]),
+            Step("Down reads the rows one by one", [key(" ".join(["Down"] * 7))],
+                 says=[digits_apart(row) for row in rows[1:]], timeout=30,
+                 key_delay=READING_PACE)]
+
+
+def sound_points(codes):
+    """The discretized chart read point by point."""
+    return [
+        tab_to("Дискретизировать"),
+        Step("«Дискретизировать» speaks the new instruction", [key("space")],
+             says=[r"Запишите коды выделенных точек звуковой волны"]),
+        tab_to("Звуковая волна, разбитая"),
+        Step("Down reads the marked points one by one",
+             [key(" ".join(["Down"] * (len(codes) + 1)))],
+             says=[r"Выделенных точек: %d" % len(codes)] + [
+                 r"Точка %d на уровне %s" % (number, digits_apart(code))
+                 for number, code in enumerate(codes, 1)], timeout=30,
+             key_delay=READING_PACE),
+    ]
+
+
+def solved(verdict, number=None, task_text=None):
+    """Check, and Next where a task follows: the focus is on Next after the verdict."""
+    steps = check(verdict)
+    if number:
+        steps.append(Step("Next speaks task %d" % number, [key("space")],
+                          says=[r"Задание %d" % number, task_text]))
+    return steps
+
+
+GRAPHICS_TASK4_ROWS = ["00000000", "00000000", "00100100", "01100110",
+                       "11111111", "01100110", "00100100", "00000000"]
+SOUND_ANSWERS = ["011,010,101,101,001,010,100,010", "111,001,000,100,110,100,001"]
+
+
+def all_tasks_steps(rows1, rows2):
+    """The fourteen tasks of the four exercises, each fact taken from what Orca says, with
+    the committed code rows `rows1` and `rows2` of the graphics exercise."""
+    decoding = r"С помощью кодовой таблицы расшифруйте слово"
+    encoding = r"С помощью кодовой таблицы зашифруйте слово"
+    return [
+        Step("The main window opens", [], says=[r"Кодирование текста"]),
+
+        *open_exercise("Кодирование текста", decoding),
+        *decode_word("снег"), *answer("снег"), *solved(RIGHT, 2, decoding),
+        *decode_word("ЦИРК"), *answer("ЦИРК"), *solved(RIGHT, 3, encoding + " КОД"),
+        *encode_word("КОД"), *answer("11001010,11001110,11000100"),
+        *solved(RIGHT, 4, encoding + " лом"),
+        *encode_word("лом"), *answer("11101011,11101110,11101100"), *solved(ALL_SOLVED),
+        close_window(),
+
+        *open_exercise("Кодирование чисел", r"закодируйте число 231"),
+        *answer("11100111"), *solved(RIGHT, 2, r"закодируйте число 1023"),
+        *answer("1111111111"),
+        *solved(RIGHT, 3, r"по его двочному коду " + digits_apart("10101010")),
+        *answer("170"), *solved(RIGHT, 4, r"по его двочному коду " + digits_apart("1000001")),
+        *answer("65"), *solved(ALL_SOLVED),
+        close_window(),
+
+        *open_exercise("Кодирование графики", r"Расшифруйте изображение по его коду"),
+        *memo_read(rows1), tab_to(r"Строка \d, клетка \d"), painting(rows1),
+        *solved(RIGHT, 2, r"Расшифруйте изображение по его коду"),
+        *memo_read(rows2), tab_to(r"Строка \d, клетка \d"), painting(rows2),
+        *solved(RIGHT, 3, r"Зашифруйте изображение двоичным кодом"),
+        *told_picture(TASK3_ROWS), *typed_rows(TASK3_ROWS),
+        *solved(RIGHT, 4, r"Зашифруйте изображение двоичным кодом"),
+        *told_picture(GRAPHICS_TASK4_ROWS), *typed_rows(GRAPHICS_TASK4_ROWS),
+        *solved(ALL_SOLVED),
+        close_window(),
+
+        *open_exercise("Кодирование звука", SOUND_TEXT),
+        *sound_points(SOUND_ANSWERS[0].split(",")), *answer(SOUND_ANSWERS[0]),
+        *solved(RIGHT, 2, SOUND_TEXT),
+        *sound_points(SOUND_ANSWERS[1].split(",")), *answer(SOUND_ANSWERS[1]),
+        *solved(ALL_SOLVED),
+        close_window(),
     ]

@@ -3,7 +3,11 @@
 """The trainer with the real screen reader: Orca on a desktop of its own, the trainer driven
 by keys alone, Orca's speech checked step by step against the table in steps.py and printed.
 
-    tst_screenreader.py TRAINER DATA_FOLDER
+    tst_screenreader.py TRAINER DATA_FOLDER [--all-tasks]
+
+With --all-tasks the pupil solves all fourteen tasks, with the data folder's own code rows;
+Orca's debug log, kept with BITOVICHOK_ORCA_LOG, then tells how long its speech takes
+(speechtime.py).
 
 Exits 0 when every step passes, 1 when one fails, and 77 (a skip for CTest) when a program
 it needs is not installed, unless BITOVICHOK_REQUIRE_SCREEN_READER is set."""
@@ -17,7 +21,7 @@ import time
 
 from desktop import Desktop, DesktopError, missing_packages
 from orcaspeech import ECHO, SILENCED, SPOKEN, OrcaSpeech
-from steps import TASK1_ROWS, TASK2_ROWS, pupil_steps
+from steps import TASK1_ROWS, TASK2_ROWS, all_tasks_steps, pupil_steps
 
 SKIP = 77
 # A binary code read out as a number: several 0 and 1 digits in a row, no other digit beside.
@@ -26,8 +30,10 @@ BINARY_RUN = re.compile(r"(?<!\d)[01]{2,}(?!\d)")
 NOTIFICATION_ROLE = "уведомление"
 # How long Orca must keep quiet after what it had to say before a step is over.
 QUIET = 1.0
-# All of it, beyond which the run is cut short and everything stopped.
+# All of it, beyond which the run is cut short and everything stopped: the pupil's way through
+# the window, and the fourteen tasks.
 RUN_LIMIT = 420
+ALL_TASKS_RUN_LIMIT = 1500
 # How long a key with modifiers is held, as a pupil holds it. Orca judges what a key did by the
 # modifiers of the last key event it has seen: Ctrl let go too soon, Ctrl+Home counts as Home.
 CHORD_HOLD = "0.3"
@@ -39,7 +45,7 @@ class Run:
         self.speech = speech
         self.failures = 0
 
-    def press(self, keys):
+    def press(self, keys, key_delay):
         for kind, value in keys:
             if kind == "type":
                 self.desktop.xdotool("type", "--delay", "60", value)
@@ -50,7 +56,7 @@ class Run:
                     plain.append(name)
                     continue
                 if plain:
-                    self.desktop.xdotool("key", "--delay", "40", *plain)
+                    self.desktop.xdotool("key", "--delay", str(key_delay), *plain)
                     plain = []
                 if name:
                     *modifiers, key = name.split("+")
@@ -60,7 +66,7 @@ class Run:
     def run_step(self, number, step):
         for attempt in range(step.tries):
             mark = self.speech.mark()
-            self.press(step.keys)
+            self.press(step.keys, step.key_delay)
             # A pupil tabbing on waits only until Orca has named the control reached.
             heard = self.speech.wait(
                 mark, lambda heard: self.heard_all(step, heard) or (step.tries > 1 and any(
@@ -160,7 +166,8 @@ class Run:
         sys.stdout.flush()
 
 
-def main(trainer, data):
+def main(trainer, data, mode=None):
+    all_tasks = mode == "--all-tasks"
     missing = missing_packages()
     if missing:
         print("SKIP: the screen-reader test needs these Debian packages: "
@@ -169,8 +176,9 @@ def main(trainer, data):
         return 1 if os.environ.get("BITOVICHOK_REQUIRE_SCREEN_READER") else SKIP
     desktop = Desktop()
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped by SIGTERM"))
-    signal.signal(signal.SIGALRM, lambda *_: sys.exit("the run took over %d s" % RUN_LIMIT))
-    signal.alarm(RUN_LIMIT)
+    run_limit = ALL_TASKS_RUN_LIMIT if all_tasks else RUN_LIMIT
+    signal.signal(signal.SIGALRM, lambda *_: sys.exit("the run took over %d s" % run_limit))
+    signal.alarm(run_limit)
     try:
         desktop.start()
         speech = OrcaSpeech(desktop.orca_log)
@@ -179,14 +187,18 @@ def main(trainer, data):
             raise DesktopError("Orca said nothing within a minute of its start")
         work = desktop.folder / "data"
         shutil.copytree(data, work)
-        for name, rows in (("1.txt", TASK1_ROWS), ("2.txt", TASK2_ROWS)):
-            (work / name).write_text("\n".join(rows) + "\n")
+        if all_tasks:
+            steps = all_tasks_steps(*((work / name).read_text().split()
+                                      for name in ("1.txt", "2.txt")))
+        else:
+            for name, rows in (("1.txt", TASK1_ROWS), ("2.txt", TASK2_ROWS)):
+                (work / name).write_text("\n".join(rows) + "\n")
+            steps = pupil_steps()
         desktop.start_program("bitovichok", [trainer], cwd=work, extra_env={
             "QT_QPA_PLATFORM": "xcb",
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
         })
         run = Run(desktop, speech)
-        steps = pupil_steps()
         began = time.monotonic()
         for number, step in enumerate(steps, 1):
             desktop.check_running()
