@@ -48,8 +48,8 @@ fi
 # libjpeg, PCRE2, FreeType (the offscreen plugin's fonts) and HarfBuzz are built in.
 # - Debian's tarball leaves out the tablet headers the Windows plugin would include.
 # - With OpenGL off, the dynamic-GL branch must go too.
-# - Qt 6.4.2's Windows plugin wants the DirectWrite font database, which Gui only builds along
-#   with Direct2D: without both, fonts come through GDI, as by default in this Qt.
+# - Fonts come through DirectWrite, as by default in Qt 6.8: its Windows plugin wants
+#   DirectWrite, whose part in Gui is only built along with Direct2D.
 # - Optimised for size: smaller libraries to ship, and a shorter build.
 # - Built as a unity build (several source files compiled as one), which takes about half the
 #   compile time.
@@ -62,7 +62,7 @@ cmake -S "$work/source" -B "$work/build" -G Ninja \
     -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
     -DFEATURE_icu=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF \
     -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF -DFEATURE_printsupport=OFF \
-    -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF \
+    -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DFEATURE_direct2d=ON -DFEATURE_directwrite=ON \
     -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_tabletevent=OFF -DFEATURE_pdf=OFF \
     -DFEATURE_textodfwriter=OFF \
     -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF \
