@@ -51,8 +51,8 @@ fi
 # - Fonts come through DirectWrite, as by default in Qt 6.8: its Windows plugin wants
 #   DirectWrite, whose part in Gui is only built along with Direct2D.
 # - Optimised for size: smaller libraries to ship, and a shorter build.
-# - Built as a unity build (several source files compiled as one), which takes about half the
-#   compile time.
+# - Built as a unity build (several source files compiled as one): 622 compile steps instead
+#   of 1149, and a shorter build.
 cmake -S "$work/source" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \

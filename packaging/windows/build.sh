@@ -18,7 +18,9 @@ packages_only=false
 
 qt=$(packaging/windows/build-qt.sh | tail -n 1)
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# Debian's Qt (since 6.8) loads the CMake packages of no plugin unless asked to; the program
+# folder takes those of the platform, the styles and the JPEG decoder from them.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
     -DCMAKE_TOOLCHAIN_FILE="$root/packaging/windows/mingw-w64-x86_64.cmake" \
     -DBITOVICHOK_QT_WINDOWS="$qt" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \

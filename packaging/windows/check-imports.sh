@@ -11,7 +11,7 @@ folder=$1
 
 # The DLLs of Windows 10 and 11 that Qt, the MinGW runtime and the program import.
 system_dlls=" $(tr '\n' ' ' <<'LIST'
-advapi32.dll authz.dll comdlg32.dll d3d11.dll d3d9.dll dwmapi.dll dwrite.dll dxgi.dll gdi32.dll
+advapi32.dll authz.dll comdlg32.dll d3d11.dll d3d12.dll d3d9.dll dwmapi.dll dwrite.dll dxgi.dll gdi32.dll
 imm32.dll kernel32.dll mpr.dll msvcrt.dll netapi32.dll ole32.dll oleaut32.dll setupapi.dll
 shcore.dll shell32.dll shlwapi.dll user32.dll userenv.dll uxtheme.dll version.dll winmm.dll
 winspool.drv ws2_32.dll wtsapi32.dll
