@@ -55,7 +55,7 @@ mapfile -t second_packages < <(packages_of "$second/bitovichok")
 expected=4
 $debian_only && expected=1
 [ "${#first_packages[@]}" = "$expected" ] && [ "${#second_packages[@]}" = "$expected" ] ||
-    { echo "reproducible: not $expected packages in each build" >&2; exit 1; }
+    { echo "reproducible: not $expected package(s) in each build" >&2; exit 1; }
 differences=0
 for ((i = 0; i < expected; i++)); do
     first=${first_packages[i]} second_package=${second_packages[i]}
@@ -68,7 +68,7 @@ for ((i = 0; i < expected; i++)); do
     fi
 done
 if [ "$differences" != 0 ]; then
-    echo "reproducible: $differences of the $expected packages differ between the two builds" >&2
+    echo "reproducible: $differences of the $expected package(s) differ between the two builds" >&2
     exit 1
 fi
-echo "reproducible: the $expected packages are the same bytes in both builds"
+echo "reproducible: every package ($expected) is the same bytes in both builds"
