@@ -56,10 +56,12 @@ exercise=$(window_named 'Двоичное кодирование')
 sleep 1
 echo "exercise window: $(geometry "$exercise")"
 screenshot "$exercise" text-exercise.png
-xdotool key --window "$exercise" alt+F4
+# A window may close on Alt+F4's press, and xdotool then fails to send the release to it: what
+# counts is that the window closes, which the test checks after.
+xdotool key --window "$exercise" alt+F4 2>/dev/null || true
 gone 'Двоичное кодирование'
 
-xdotool key --window "$main" alt+F4
+xdotool key --window "$main" alt+F4 2>/dev/null || true
 for _ in $(seq 100); do
     kill -0 $program 2>/dev/null || break
     sleep 0.2
