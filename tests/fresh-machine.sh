@@ -24,6 +24,7 @@ unmount() {
     for mount in dev proc sys; do
         mountpoint -q "$root/$mount" && umount -l "$root/$mount"
     done
+    mountpoint -q "$root" && umount -l "$root"
     return 0
 }
 unmount
@@ -32,6 +33,10 @@ if ! $again; then
     debootstrap --variant=minbase bookworm "$root"
 fi
 trap unmount EXIT
+# The machine's root is a mount of its own, as on a real machine: tests/debian13.sh, run by
+# .ci/run inside, makes its mounts private to a namespace, which needs "/" to be a mount.
+mount --bind "$root" "$root"
+mount --make-private "$root"
 mount -t proc proc "$root/proc"
 mount -t sysfs sys "$root/sys"
 mount --rbind /dev "$root/dev"
