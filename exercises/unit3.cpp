@@ -30,12 +30,13 @@ const QList<ExerciseTask> Tasks = {
 const QString CodeTableDescription = QStringLiteral("Таблица двоичных кодов русских букв");
 
 // The code table in words: how to read it, then a line for each letter, which begins with the
-// letter, so that typing a letter finds it.
+// letter and ends with its code, so that typing either finds it.
 QStringList codeTableLines()
 {
     QStringList lines{
         QStringLiteral("Буквы и их коды, по строке на букву: сначала заглавные от А до Я, "
-                       "потом строчные от а до я; нажатая буква находит свою строку")};
+                       "потом строчные от а до я; нажатая буква находит свою строку, набранный "
+                       "код — строку своей буквы")};
     for (const LetterCode &entry : letterCodes()) {
         const QString letterCase =
             entry.letter.isUpper() ? QStringLiteral("заглавная") : QStringLiteral("строчная");

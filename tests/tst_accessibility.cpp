@@ -38,7 +38,8 @@ const QString Wave = QStringLiteral("Звуковая волна: график �
 // is read.
 const QString CodeTableTold = QStringLiteral(
     "Буквы и их коды, по строке на букву: сначала заглавные от А до Я, потом строчные от а до "
-    "я; нажатая буква находит свою строку. Стрелки вверх и вниз читают рисунок по строкам");
+    "я; нажатая буква находит свою строку, набранный код — строку своей буквы. Стрелки вверх и "
+    "вниз читают рисунок по строкам");
 const QString CalculatorTold =
     QStringLiteral("Два окна Калькулятора в виде Программист, стрелка от левого окна к правому. "
                    "Стрелки вверх и вниз читают рисунок по строкам");
@@ -154,6 +155,8 @@ private slots:
     void taskTextReadDigitByDigit();
     void codeTableReadLineByLine();
     void codeTableSpeaksTheLineALetterFinds();
+    void codeTableFindsTheLineOfATypedCode_data();
+    void codeTableFindsTheLineOfATypedCode();
     void codeTableArrivalReadsTheFirstLine();
     void readOnlyMemoReadRowByRow();
     void completionMarkSaysTheTopicIsSolved();
@@ -620,6 +623,44 @@ void AccessibilityTest::codeTableSpeaksTheLineALetterFinds()
     typeText(table, QStringLiteral("л"));
     QCOMPARE(lineAtCaret(table), QStringLiteral("л, строчная: 1 1 1 0 1 0 1 1"));
     QCOMPARE(accessibleName(announcer), QStringLiteral("л, строчная: 1 1 1 0 1 0 1 1"));
+}
+
+// A code typed digit by digit goes to the line of its letter, which is announced once the
+// code is whole; a code no line holds is said to be missing, and typing starts over. Another
+// key between the digits starts the code over. Each row starts on the last line, found by its
+// letter.
+void AccessibilityTest::codeTableFindsTheLineOfATypedCode_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("announced");
+
+    const QString snowS = QStringLiteral("с, строчная: 1 1 1 1 0 0 0 1");
+    QTest::newRow("a whole code") << "11110001" << snowS << snowS;
+    QTest::newRow("a capital's code") << "11001010"
+                                      << "К, заглавная: 1 1 0 0 1 0 1 0"
+                                      << "К, заглавная: 1 1 0 0 1 0 1 0";
+    const QString lastLine = QStringLiteral("я, строчная: 1 1 1 1 1 1 1 1");
+    QTest::newRow("part of a code") << "1111" << lastLine << lastLine;
+    QTest::newRow("no such code") << "10" << lastLine << "Кода 1 0 нет на рисунке";
+    QTest::newRow("a code again after a missing one") << "1011110001" << snowS << snowS;
+    QTest::newRow("a letter between the digits") << "1111К11110001" << snowS << snowS;
+}
+
+void AccessibilityTest::codeTableFindsTheLineOfATypedCode()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, line);
+    QFETCH(QString, announced);
+
+    QVERIFY(Form3->open());
+    QWidget *table = control(Form3, "Image1");
+    table->setFocus();
+    typeText(table, QStringLiteral("я") + typed);
+    QCOMPARE(lineAtCaret(table), line);
+    auto *announcer = table->findChild<TAnnouncer *>();
+    QVERIFY(announcer);
+    QCOMPARE(accessibleName(announcer), announced);
 }
 
 // Arriving at the table, a screen reader reads its description, the first line: Down then

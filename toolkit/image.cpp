@@ -22,6 +22,9 @@ namespace
 // Said with a picture told in words.
 const QString ReadingHint = QStringLiteral("Стрелки вверх и вниз читают рисунок по строкам");
 
+// Said when no line holds the code typed so far, or one that begins with it.
+const QString CodeNotFound = QStringLiteral("Кода %1 нет на рисунке");
+
 // Enlarged along an axis, each pixel of the picture becomes a sharp block, so that the cells of
 // a small picture stay readable; shrunk, neighbouring pixels are blended, so that thin lines
 // do not vanish. Each axis is scaled on its own, as a picture may be widened and lowered.
@@ -109,16 +112,23 @@ void TImage::keyPressEvent(QKeyEvent *event)
         moveToLine(int(lines.size()) - 1);
         break;
     default:
+        if (findLineWithCode(event->text()))
+            return;
+        // A key that types nothing, such as a modifier alone, leaves a code being typed as it is.
+        if (!event->text().isEmpty())
+            typedCode.clear();
         if (!findLineStartingWith(event->text()))
             QWidget::keyPressEvent(event);
         return;
     }
+    typedCode.clear();
 }
 
 void TImage::focusInEvent(QFocusEvent *event)
 {
     // Screen readers read the first line, the description, at every arrival: the arrow keys go
     // on from it wherever they stood before.
+    typedCode.clear();
     if (current != 0) {
         current = 0;
         // Reported after the focus, as a move that screen readers do not read out but take as
@@ -145,6 +155,35 @@ bool TImage::findLineStartingWith(const QString &typed)
     return false;
 }
 
+bool TImage::findLineWithCode(const QString &typed)
+{
+    // A digit that begins a line is that line's own key, unless a code is being typed.
+    if (typed != QLatin1String("0") && typed != QLatin1String("1"))
+        return false;
+    if (typedCode.isEmpty() && findLineStartingWith(typed))
+        return true;
+    typedCode += typed;
+    bool codeGoesOn = false;
+    for (qsizetype step = 1; step <= lines.size(); ++step) {
+        const int line = int((current + step) % lines.size());
+        for (const QString &code : binaryCodes(lines.at(line))) {
+            if (code == typedCode) {
+                typedCode.clear();
+                moveToLine(line);
+                sayLine(line);
+                return true;
+            }
+            codeGoesOn = codeGoesOn || code.startsWith(typedCode);
+        }
+    }
+    // The digits are echoed as they are typed: only a code that no line can complete is said.
+    if (!codeGoesOn) {
+        announce(CodeNotFound.arg(typedCode));
+        typedCode.clear();
+    }
+    return true;
+}
+
 void TImage::moveToLine(int line)
 {
     if (line < 0 || line >= lines.size())
@@ -164,11 +203,16 @@ void TImage::sayLine(int line)
 {
     // Orca reads the line at a new caret only after an arrow or paging key: the line that
     // another key finds is announced.
+    announce(lines.at(line));
+}
+
+void TImage::announce(const QString &message)
+{
     if (!announcer) {
         announcer = new TAnnouncer(this);
         announcer->setObjectName(QStringLiteral("lineAnnouncer"));
     }
-    announcer->announce(lines.at(line));
+    announcer->announce(message);
 }
 
 const QImage &TImage::paintedPicture(const QSize &deviceSize)

@@ -36,9 +36,9 @@ public:
     void LoadFromFile(const QString &fileName);
 
     // What the picture shows, told in words for screen readers, a line each. A box with such
-    // a text alternative is a stop of the keyboard, where the arrow keys move from line to line
-    // and a typed character to the next line that begins with it; an empty one makes it no
-    // stop.
+    // a text alternative is a stop of the keyboard, where the arrow keys move from line to line,
+    // a typed character to the next line that begins with it, and a binary code typed digit by
+    // digit to the next line that holds that code; an empty one makes it no stop.
     void setTextAlternative(const QStringList &lines);
     const QStringList &textAlternative() const { return lines; }
     // The line that screen readers read now, counted from 0. The keyboard's arrival at the box
@@ -56,7 +56,10 @@ private:
     void moveToLine(int line);
     // Announces the line, reached by another key than the arrows.
     void sayLine(int line);
+    void announce(const QString &message);
     bool findLineStartingWith(const QString &typed);
+    // Adds the digit to the code typed so far; once a line holds that whole code, goes there.
+    bool findLineWithCode(const QString &typed);
 
     Fit fit;
     QString builtinResource;
@@ -65,5 +68,7 @@ private:
     QImage stretched;
     QStringList lines;
     int current = 0;
+    // The digits of a binary code typed since the last line was found.
+    QString typedCode;
     TAnnouncer *announcer = nullptr;
 };

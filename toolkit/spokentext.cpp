@@ -24,6 +24,13 @@ qsizetype binaryCodeAt(const QString &text, qsizetype from)
     return length >= 2 && binary ? length : 0;
 }
 
+// Whether a number may begin at the position: not inside one, nor marked as a count.
+bool startsNumber(const QString &text, qsizetype position)
+{
+    return position == 0 ||
+           (!text.at(position - 1).isDigit() && text.at(position - 1) != NumberMark);
+}
+
 } // namespace
 
 SpokenText::SpokenText(const QString &shown)
@@ -36,9 +43,7 @@ SpokenText::SpokenText(const QString &shown)
             ++position;
             continue;
         }
-        const bool startsNumber = position == 0 || (!shown.at(position - 1).isDigit() &&
-                                                    shown.at(position - 1) != NumberMark);
-        const qsizetype code = startsNumber ? binaryCodeAt(shown, position) : 0;
+        const qsizetype code = startsNumber(shown, position) ? binaryCodeAt(shown, position) : 0;
         if (code == 0) {
             spokenAt << int(spoken.size());
             spoken += shown.at(position++);
@@ -70,6 +75,20 @@ int SpokenText::shownPosition(int spokenPosition) const
 QString spokenForm(const QString &shown)
 {
     return SpokenText(shown).text();
+}
+
+QStringList binaryCodes(const QString &text)
+{
+    QStringList codes;
+    for (qsizetype position = 0; position < text.size(); ++position) {
+        if (!startsNumber(text, position))
+            continue;
+        if (const qsizetype code = binaryCodeAt(text, position)) {
+            codes << text.mid(position, code);
+            position += code - 1;
+        }
+    }
+    return codes;
 }
 
 QString markedNumber(qint64 number)

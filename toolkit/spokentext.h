@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // A text as screen readers are given it. Speech synthesisers read a run of digits as one
 // number, so that the code 11110001 would be heard as eleven million and more: in the spoken
@@ -31,6 +32,9 @@ private:
 
 // The spoken form of a text.
 QString spokenForm(const QString &shown);
+
+// The binary codes in a text, in their order, as the spoken form finds them.
+QStringList binaryCodes(const QString &text);
 
 // Put before a number that counts or orders things: an invisible word joiner.
 inline constexpr QChar NumberMark = u'\u2060';
