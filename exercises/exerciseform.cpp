@@ -11,8 +11,8 @@
 #include "image.h"
 #include "label.h"
 #include "livelabel.h"
+#include "memo.h"
 
-#include <QEvent>
 #include <QTimer>
 
 const QString ExerciseForm::WrongAnswer = QStringLiteral("Неверно! Попробуй еще");
@@ -31,6 +31,17 @@ const QString TaskHeadings[] = {
 };
 
 const QString AnswerFieldName = QStringLiteral("Ответ");
+
+// Where the keyboard focus is as a new task starts, said after the task.
+const QString CaretInField = QStringLiteral("Курсор в поле %1.");
+
+// The text as a sentence of an announcement that goes on after it: some instruction lines and
+// task texts end without a full stop.
+QString sentence(const QString &text)
+{
+    const bool ended = text.endsWith(u'.') || text.endsWith(u'!') || text.endsWith(u'?');
+    return ended ? text : text + u'.';
+}
 
 // Long enough for a screen reader to take an announcement from its queue, short enough to be
 // over before the pupil, who listens to the verdict, presses the next key.
@@ -118,26 +129,10 @@ void ExerciseForm::FormActivate()
     prepareTasks();
     showTask(1);
     startAnswering();
-    // A screen reader presents the window as it becomes active; the task is announced after
-    // that, so that the announcement is not dropped for the window's own events.
-    taskAnnouncementPending = !isActiveWindow();
-    if (!taskAnnouncementPending)
-        announceTask();
-}
-
-void ExerciseForm::changeEvent(QEvent *event)
-{
-    TForm::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && taskAnnouncementPending) {
-        taskAnnouncementPending = false;
-        announceTask();
-    }
-}
-
-void ExerciseForm::hideEvent(QHideEvent *event)
-{
-    taskAnnouncementPending = false;
-    TForm::hideEvent(event);
+    // Screen readers read the window out as it becomes active, its instruction line and its
+    // task with the task's heading among it: the opening announces nothing of its own, which
+    // would say the task twice.
+    heardInstruction = Label2->caption();
 }
 
 void ExerciseForm::Button1Click()
@@ -236,15 +231,26 @@ void ExerciseForm::showTask(int number)
     z = number;
     Label3->setCaption(TaskHeadings[number - 1]);
     Label4->setCaption(task(number).text);
+    // The heading, a line of its own on the screen, is read with the text it heads, by
+    // whoever reads the task again: Orca leaves lines of fewer than three words out of the
+    // window it reads, and its flat review reads a line at a time.
+    Label4->setSpokenHeading(TaskHeadings[number - 1] + QStringLiteral(". "));
 }
 
 void ExerciseForm::announceTask()
 {
-    announce(Label3->caption() + QStringLiteral(". ") + Label4->caption());
-}
-
-void ExerciseForm::announce(const QString &message)
-{
+    QString message = sentence(Label4->spokenName());
+    if (Label2->caption() != heardInstruction) {
+        heardInstruction = Label2->caption();
+        message = sentence(heardInstruction) + u' ' + message;
+    }
+    // The focus has come to a field of the task as its text was emptied. Orca 43 takes that
+    // move in silence: the caret's move in the emptied field reaches it after the field has
+    // the focus, and makes the field its focus without a word. Orca 48 speaks the move,
+    // but before the task, which the pupil then listens to.
+    QWidget *focus = focusWidget();
+    if (qobject_cast<TEdit *>(focus) || qobject_cast<TMemo *>(focus))
+        message += QLatin1Char(' ') + CaretInField.arg(focus->accessibleName());
     if (!announcer) {
         announcer = new TAnnouncer(this);
         announcer->setObjectName(QStringLiteral("taskAnnouncer"));

@@ -67,8 +67,6 @@ protected:
 
     // Restart at task 1: the exercise's own preparation, then task 1 shown and answerable.
     void FormActivate() override;
-    void changeEvent(QEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
     // The exercise's own steps before task 1 is shown; they may fail and abandon the opening.
     virtual void prepareTasks() {}
@@ -102,10 +100,10 @@ protected:
     void showTask(int number);
     // The feedback line and the answer field are emptied and the buttons wait for an answer.
     void startAnswering();
-    // Screen readers speak the task that has just started, its heading and its text,
-    // wherever the keyboard focus is.
+    // Screen readers speak the task that has just started or changed, its heading and its
+    // text, after the instruction line where that is new to the pupil, and then the field
+    // where the keyboard focus is.
     void announceTask();
-    void announce(const QString &message);
     int taskCount() const { return int(rules.tasks.size()); }
     // The row of the task table, counted from 1.
     const ExerciseTask &task(int number) const { return rules.tasks.at(number - 1); }
@@ -119,6 +117,6 @@ private:
 
     const ExerciseRules rules;
     TAnnouncer *announcer = nullptr;
-    // The opening's task, announced once the window is active.
-    bool taskAnnouncementPending = false;
+    // The instruction line as screen readers last read it out.
+    QString heardInstruction;
 };

@@ -120,5 +120,5 @@ void TForm6::Button3Click()
     Button1->setEnabled(true);
     Label2->setCaption(WaveDiscretized.line);
     Label4->setCaption(WaveDiscretized.text);
-    announce(WaveDiscretized.line + QStringLiteral(". ") + WaveDiscretized.text);
+    announceTask();
 }

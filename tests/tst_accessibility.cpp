@@ -579,10 +579,12 @@ void AccessibilityTest::spokenPositionsMapToShownOnes()
 void AccessibilityTest::taskTextReadDigitByDigit()
 {
     QVERIFY(Form3->open());
-    QCOMPARE(accessibleName(control(Form3, "Label4")),
-             QStringLiteral("С помощью кодовой таблицы расшифруйте слово: 1 1 1 1 0 0 0 1, "
-                            "1 1 1 0 1 1 0 1, 1 1 1 0 0 1 0 1, 1 1 1 0 0 0 1 1. Запишите ответ "
-                            "без запятых."));
+    // Read with its heading, which screen readers would otherwise leave out of the window.
+    QCOMPARE(
+        accessibleName(control(Form3, "Label4")),
+        QStringLiteral("Задание 1. С помощью кодовой таблицы расшифруйте слово: 1 1 1 1 0 0 0 1, "
+                       "1 1 1 0 1 1 0 1, 1 1 1 0 0 1 0 1, 1 1 1 0 0 0 1 1. Запишите ответ "
+                       "без запятых."));
 }
 
 // The code table is a stop of the keyboard read as lines: how to read it, then a letter a

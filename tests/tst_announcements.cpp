@@ -117,6 +117,9 @@ QString taskStart(Topic topic, int task)
     return heading(task) + QStringLiteral(". ") + taskText(topic, task, false);
 }
 
+// Said after a new task, where the focus has come to the answer field.
+const QString CaretInAnswer = QStringLiteral(" Курсор в поле Ответ.");
+
 QStringList withoutSpaces(QStringList texts)
 {
     for (QString &text : texts)
@@ -247,10 +250,19 @@ QString soundAnswer()
     return codes.join(u',');
 }
 
+// The task as the screen reader reads it with the window that opens: the task text, which
+// names its heading.
+QString taskReadWithTheWindow()
+{
+    auto *taskText = QApplication::activeWindow()->findChild<QWidget *>(QStringLiteral("Label4"));
+    return QAccessible::queryAccessibleInterface(taskText)->text(QAccessible::Name);
+}
+
 void solveTask(Topic topic, int task)
 {
-    const QString heardTask = lastHeard();
-    QVERIFY2(heardTask.startsWith(heading(task)), qPrintable(heardTask));
+    // Task 1 is read with the window, every later one announced as it starts.
+    const QString heardTask = task == 1 ? taskReadWithTheWindow() : lastHeard();
+    QVERIFY2(heardTask.contains(heading(task) + QStringLiteral(". ")), qPrintable(heardTask));
     switch (topic) {
     case Topic::Text: {
         const QString answer = textAnswer(heardTask);
@@ -336,39 +348,59 @@ void AnnouncementsTest::tasksAndVerdictsSpoken_data()
     TForm *const graphics = exerciseWindow(Topic::Graphics).form;
     TForm *const sound = exerciseWindow(Topic::Sound).form;
     const QString snow = TextTasks.at(0).answer;
-    const QString textTask1 = taskStart(Topic::Text, 1);
+    // The task at the opening is read with the window, not announced.
     QTest::newRow("wrong") << text << PupilSteps([snow] { answer(Form3, snow + u' '); })
-                           << QStringList{textTask1, Wrong};
+                           << QStringList{Wrong};
     QTest::newRow("wrong twice") << text << PupilSteps([snow] {
         answer(Form3, QStringLiteral("Снег"));
         answer(Form3, snow + u' ');
-    }) << QStringList{textTask1, Wrong, Wrong};
-    // Next empties the feedback line, which says nothing, and starts the next task.
+    }) << QStringList{Wrong, Wrong};
+    // Next empties the feedback line, which says nothing, and starts the next task, after
+    // which the pupil hears where the focus is.
     QTest::newRow("right, then Next") << text << PupilSteps([snow] {
         answer(Form3, snow);
         click(Form3, "Button2");
-    }) << QStringList{textTask1, Right, taskStart(Topic::Text, 2)};
+    }) << QStringList{Right, taskStart(Topic::Text, 2) + CaretInAnswer};
     // The line still shows the last verdict while the window opens, and is emptied at once.
-    QTest::newRow("opening again") << text << PupilSteps([] {}) << QStringList{textTask1};
-    QTest::newRow("numbers, right") << exerciseWindow(Topic::Numbers).form
-                                    << PupilSteps([] { answer(Form4, NumberTasks.at(0).answer); })
-                                    << QStringList{taskStart(Topic::Numbers, 1), Right};
-    QTest::newRow("graphics, wrong") << graphics << PupilSteps([] { click(Form5, "Button1"); })
-                                     << QStringList{taskStart(Topic::Graphics, 1), Wrong};
+    QTest::newRow("opening again") << text << PupilSteps([] {}) << QStringList{};
+    QTest::newRow("numbers, right")
+        << exerciseWindow(Topic::Numbers).form
+        << PupilSteps([] { answer(Form4, NumberTasks.at(0).answer); }) << QStringList{Right};
+    // A new instruction line is said before the task it comes with; a task text without a
+    // full stop gets one before what follows.
+    QTest::newRow("numbers, to task 3")
+        << exerciseWindow(Topic::Numbers).form << PupilSteps([] {
+               for (int task = 0; task < 2; ++task) {
+                   answer(Form4, NumberTasks.at(task).answer);
+                   click(Form4, "Button2");
+               }
+           })
+        << QStringList{Right, taskStart(Topic::Numbers, 2) + u'.' + CaretInAnswer, Right,
+                       ReverseInstruction + u' ' + taskStart(Topic::Numbers, 3) + u'.' +
+                           CaretInAnswer};
+    QTest::newRow("graphics, wrong")
+        << graphics << PupilSteps([] { click(Form5, "Button1"); }) << QStringList{Wrong};
     QTest::newRow("graphics, right") << graphics << PupilSteps([] {
         paint(rowsOfA());
         click(Form5, "Button1");
-    }) << QStringList{taskStart(Topic::Graphics, 1), Right};
-    // The Discretize button starts the part of the task where the codes are written.
-    const QString codes = CodesLine + QStringLiteral(". ") + CodesText;
-    QTest::newRow("sound, to the end") << sound << PupilSteps([] {
-        click(Form6, "Button3");
-        answer(Form6, SoundAnswers.at(0));
-        click(Form6, "Button2");
-        click(Form6, "Button3");
-        answer(Form6, SoundAnswers.at(1));
-    }) << QStringList{taskStart(Topic::Sound, 1), codes, Right,
-                      taskStart(Topic::Sound, 2), codes, AllSoundSolved};
+    }) << QStringList{Right};
+    // The Discretize button starts the part of the task where the codes are written, with
+    // an instruction line of its own; Next brings back the line of the wave.
+    const auto codes = [](int task) {
+        return CodesLine + QStringLiteral(". ") + heading(task) + QStringLiteral(". ") + CodesText +
+               CaretInAnswer;
+    };
+    QTest::newRow("sound, to the end")
+        << sound << PupilSteps([] {
+               click(Form6, "Button3");
+               answer(Form6, SoundAnswers.at(0));
+               click(Form6, "Button2");
+               click(Form6, "Button3");
+               answer(Form6, SoundAnswers.at(1));
+           })
+        << QStringList{codes(1), Right,
+                       WaveLine + u' ' + taskStart(Topic::Sound, 2) + CaretInAnswer, codes(2),
+                       AllSoundSolved};
 }
 
 // Every task is spoken as it starts, its heading and its text, and every verdict as it
@@ -381,8 +413,6 @@ void AnnouncementsTest::tasksAndVerdictsSpoken()
 
     heard.clear();
     QVERIFY(exercise->open());
-    // The opening's task is spoken once the window is active, after the screen reader has
-    // presented the window.
     QVERIFY(QTest::qWaitForWindowActive(exercise));
     steps();
     exercise->close();

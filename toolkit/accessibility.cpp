@@ -137,7 +137,7 @@ private:
     TImage *image() const { return static_cast<TImage *>(widget()); }
 };
 
-// A label read in its spoken form, unless it has a name of its own.
+// A label read in its spoken form, with its spoken heading, unless it has a name of its own.
 class LabelAccessible : public QAccessibleWidget
 {
 public:
@@ -153,7 +153,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return spokenForm(static_cast<TLabel *>(widget())->caption());
+            return spokenForm(static_cast<TLabel *>(widget())->spokenName());
         return QAccessibleWidget::text(kind);
     }
 };

@@ -6,6 +6,8 @@
 #include "control.h"
 #include "windowlifecycle.h"
 
+#include <QAccessible>
+
 TLabel::TLabel(QWidget *parent, const char *name, const QPoint &topLeft, const QString &caption)
     : QLabel(parent), autoSize(true)
 {
@@ -30,6 +32,15 @@ void TLabel::setCaption(const QString &caption)
 {
     setText(caption);
     fitToText();
+}
+
+void TLabel::setSpokenHeading(const QString &heading)
+{
+    if (heading == spokenHeading)
+        return;
+    spokenHeading = heading;
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 void TLabel::setFontColor(const QColor &color)

@@ -20,6 +20,11 @@ public:
     virtual void setCaption(const QString &caption);
     QString caption() const { return text(); }
 
+    // What screen readers say before the caption, as the heading of a text they would
+    // otherwise hear without it; not shown.
+    void setSpokenHeading(const QString &heading);
+    QString spokenName() const { return spokenHeading + caption(); }
+
     void setFontColor(const QColor &color);
     QColor fontColor() const;
 
@@ -35,4 +40,5 @@ private:
 
     bool autoSize;
     bool fitPending = false;
+    QString spokenHeading;
 };
