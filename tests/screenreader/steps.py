@@ -29,6 +29,8 @@ class Step:
     first: str = None
     # No pattern of these may be in what Orca said.
     never: list = field(default_factory=list)
+    # Each pattern must be in what Orca said exactly once.
+    once: list = field(default_factory=list)
     # Orca must echo each of these letters and digits as its key is pressed: they arrived.
     echoes: str = ""
     # The keys are pressed again, up to this many times, until Orca says `says`: a pupil
@@ -68,10 +70,11 @@ def tab_to(control, keys="Tab"):
 
 
 def open_exercise(topic, task_text):
+    # The task is read once, with its heading, as Orca reads the window out.
     return [
         tab_to(topic),
-        Step("«%s» opens the exercise and speaks task 1" % topic, [key("space")],
-             says=[r"Задание 1", task_text]),
+        Step("«%s» opens the exercise and speaks task 1 once" % topic, [key("space")],
+             says=[r"Задание 1\..*" + task_text], once=[task_text]),
     ]
 
 
@@ -83,11 +86,18 @@ def check(verdict):
     ]
 
 
-def next_task(number, task_text):
+ANSWER_FIELD = "Ответ"
+CODE_ROWS = "Коды строк рисунка"
+
+
+def next_task(number, task_text, field=ANSWER_FIELD, instruction=""):
+    """Next speaks the new task, after its instruction line where that is new, then the
+    field where the focus has come."""
     return [
         tab_to("Далее"),
-        Step("Next speaks task %d" % number, [key("space")],
-             says=[r"Задание %d" % number, task_text]),
+        Step("Next speaks task %d and where the focus is" % number, [key("space")],
+             says=[r"%sЗадание %d\..*%s.*Курсор в поле %s" % (
+                 instruction and instruction + ".* ", number, task_text, field)]),
     ]
 
 
@@ -168,9 +178,15 @@ def pupil_steps():
              says=[r"\b[А-ЯЁа-яё]\b.*" + r"\D+".join(["[01]"] * 8)]),
         Step("Typing a letter in the table reads the line it finds", [typed("К")],
              says=[letter_line("К")], echoes="К"),
+        Step("Typing a code in the table reads its letter's line", [typed("11110001")],
+             says=[letter_line("с")], echoes="11110001", timeout=10),
         *answer("снег"),
         *check(RIGHT),
         *next_task(2, r"С помощью кодовой таблицы расшифруйте слово"),
+        # Orca's flat review, line by line upwards from the focus, reaches the task's text,
+        # which it reads with the task's heading.
+        Step("Flat review reads the task with its heading", [key("KP_Home")],
+             says=[r"Задание 2\. С помощью кодовой таблицы"], tries=8),
         tab_to("Таблица двоичных кодов"),
         Step("Down after arriving reads the line after the first one", [key("Down")],
              says=[letter_line("А")], never=[letter_line("Л")]),
@@ -189,17 +205,18 @@ def pupil_steps():
         *next_task(2, r"закодируйте число 1023"),
         *answer("1111111111"),
         *check(RIGHT),
-        *next_task(3, r"расшифруйте число по его двочному коду"),
+        *next_task(3, r"расшифруйте число по его двочному коду",
+                   instruction=r"Рассмотрите алгоритм перевода числа из двоичного кода"),
         close_window(),
 
         *open_exercise("Кодирование графики", r"Расшифруйте изображение по его коду"),
         *memo_rows(TASK1_ROWS),
         *grid_task(TASK1_ROWS),
         *check(RIGHT),
-        *next_task(2, r"Расшифруйте изображение по его коду"),
+        *next_task(2, r"Расшифруйте изображение по его коду", CODE_ROWS),
         *grid_task(TASK2_ROWS),
         *check(RIGHT),
-        *next_task(3, r"Зашифруйте изображение двоичным кодом"),
+        *next_task(3, r"Зашифруйте изображение двоичным кодом", CODE_ROWS),
         tab_to("Черно-белый рисунок"),
         Step("Down reads the picture's next row, black and white cells", [key("Down")],
              says=[r"(?i)черн", r"(?i)бел"]),
@@ -225,7 +242,7 @@ def pupil_steps():
              says=[r"Точка 1 на уровне " + digits_apart("011")]),
         *answer("011,010,101,101,001,010,100,010"),
         *check(RIGHT),
-        *next_task(2, SOUND_TEXT),
+        *next_task(2, SOUND_TEXT, instruction=r"Звук представляет собой звуковую волну"),
         close_window("Escape"),
 
         Step("Alt takes the menu bar", [key("alt")], says=[r"О программе"]),
@@ -252,17 +269,12 @@ def letter_line(letter):
 
 def decode_word(word):
     """The word's letters found by their codes, as a pupil who knows only the codes finds
-    them: from the first line of the table down and up to the line of each code heard."""
-    steps = [tab_to("Таблица двоичных кодов"),
-             Step("ctrl+Home goes to the first line", [key("ctrl+Home")])]
-    line = 0
+    them: each code heard in the task typed in the table, which reads the line it finds."""
+    steps = [tab_to("Таблица двоичных кодов")]
     for letter in word:
-        target = LETTERS.index(letter) + 1
-        keys = ["Down"] * (target - line) + ["Up"] * (line - target)
-        steps.append(Step("Arrows to the code of «%s»" % letter, [key(" ".join(keys))],
-                          says=[letter_line(letter)], timeout=10 + len(keys),
-                          key_delay=READING_PACE))
-        line = target
+        code = format(0xC0 + LETTERS.index(letter), "08b")
+        steps.append(Step("Typing the code of «%s» in the table reads its line" % letter,
+                          [typed(code)], says=[letter_line(letter)], echoes=code, timeout=15))
     return steps
 
 

@@ -105,6 +105,8 @@ class Run:
                     if not re.search(pattern, text, re.S)]
         problems += ["said: %s" % pattern for pattern in step.never
                      if re.search(pattern, text, re.S)]
+        problems += ["said %d times: %s" % (len(re.findall(pattern, text, re.S)), pattern)
+                     for pattern in step.once if len(re.findall(pattern, text, re.S)) > 1]
         if self.echoed(heard) != self.letters(step.echoes):
             problems.append("echoed «%s», not «%s»" % (self.echoed(heard),
                                                       self.letters(step.echoes)))
