@@ -665,21 +665,26 @@ void AccessibilityTest::codeTableFindsTheLineOfATypedCode()
     QCOMPARE(accessibleName(announcer), announced);
 }
 
-// Arriving at the table, a screen reader reads its description, the first line: Down then
-// reads the line after it, wherever the pupil left the table before, in this task or the last.
+// Arriving at the table, a screen reader reads its description, the first line, once an
+// opening: a later arrival says the table's name alone. Down then reads the line after the
+// first, wherever the pupil left the table before, in this task or the last.
 void AccessibilityTest::codeTableArrivalReadsTheFirstLine()
 {
     QVERIFY(Form3->open());
     QVERIFY(QTest::qWaitForWindowActive(Form3));
     QWidget *table = control(Form3, "Image1");
     table->setFocus(Qt::TabFocusReason);
+    QCOMPARE(accessibleText(table, QAccessible::Description), CodeTableTold);
     typeText(table, QStringLiteral("т"));
     control(Form3, "Edit1")->setFocus(Qt::TabFocusReason);
     table->setFocus(Qt::BacktabFocusReason);
-    QCOMPARE(accessibleText(table, QAccessible::Description), CodeTableTold);
+    QCOMPARE(accessibleText(table, QAccessible::Description), QString());
     QVERIFY(lineAtCaret(table).startsWith(QStringLiteral("Буквы и их коды")));
     QTest::keyClick(table, Qt::Key_Down);
     QCOMPARE(lineAtCaret(table), QStringLiteral("А, заглавная: 1 1 0 0 0 0 0 0"));
+    Form3->close();
+    QVERIFY(Form3->open());
+    QCOMPARE(accessibleText(table, QAccessible::Description), CodeTableTold);
 }
 
 // The rows of tasks 1 and 2, from the first, one at a time.

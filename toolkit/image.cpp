@@ -86,12 +86,34 @@ void TImage::setTextAlternative(const QStringList &alternative)
     lines = alternative;
     current = 0;
     setFocusPolicy(lines.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
+    describe();
+    QAccessibleTextUpdateEvent changed(this, 0, before, spokenForm(lines.join(QLatin1Char('\n'))));
+    QAccessible::updateAccessibility(&changed);
+}
+
+void TImage::describe()
+{
     // Screen readers say an image's description as it takes the focus: the first line, which
     // tells what the lines below hold, and how to read on.
     setAccessibleDescription(
         lines.isEmpty() ? QString() : QStringLiteral("%1. %2").arg(lines.first(), ReadingHint));
-    QAccessibleTextUpdateEvent changed(this, 0, before, spokenForm(lines.join(QLatin1Char('\n'))));
-    QAccessible::updateAccessibility(&changed);
+}
+
+void TImage::hideEvent(QHideEvent *event)
+{
+    // Shown anew, with its window or on its own, the picture is described again at the first
+    // arrival.
+    describe();
+    QWidget::hideEvent(event);
+}
+
+void TImage::focusOutEvent(QFocusEvent *event)
+{
+    // Heard once at the arrival, the description is not said again at every later one while
+    // the window stays open: the pupil passes the picture on the way to other controls, and
+    // the first line is still read with the arrows.
+    setAccessibleDescription(QString());
+    QWidget::focusOutEvent(event);
 }
 
 void TImage::keyPressEvent(QKeyEvent *event)

@@ -42,17 +42,22 @@ public:
     void setTextAlternative(const QStringList &lines);
     const QStringList &textAlternative() const { return lines; }
     // The line that screen readers read now, counted from 0. The keyboard's arrival at the box
-    // brings them back to the first line, which its description reads.
+    // brings them back to the first line, which its description reads at the first arrival
+    // after the box is shown.
     int currentLine() const { return current; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     // The picture as the box paints it: a stretched one at the box's size in device pixels.
     const QImage &paintedPicture(const QSize &deviceSize);
+    // Gives screen readers the description: the first line and how to read on.
+    void describe();
     void moveToLine(int line);
     // Announces the line, reached by another key than the arrows.
     void sayLine(int line);

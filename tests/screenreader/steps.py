@@ -187,7 +187,9 @@ def pupil_steps():
         # which it reads with the task's heading.
         Step("Flat review reads the task with its heading", [key("KP_Home")],
              says=[r"Задание 2\. С помощью кодовой таблицы"], tries=8),
-        tab_to("Таблица двоичных кодов"),
+        # The table's description was heard at the first arrival of this opening.
+        Step("Tab back to the table says its name alone", [key("Tab")],
+             says=["Таблица двоичных кодов"], never=[r"Буквы и их коды"], tries=8),
         Step("Down after arriving reads the line after the first one", [key("Down")],
              says=[letter_line("А")], never=[letter_line("Л")]),
         close_window(),
