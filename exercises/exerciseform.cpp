@@ -13,6 +13,8 @@
 #include "livelabel.h"
 #include "memo.h"
 
+#include <QEvent>
+
 #include <QTimer>
 
 const QString ExerciseForm::WrongAnswer = QStringLiteral("Неверно! Попробуй еще");
@@ -122,17 +124,39 @@ void ExerciseForm::layOutTypedTask(const QPoint &taskText)
 
 void ExerciseForm::FormActivate()
 {
-    // Told before the window is read out: screen readers keep what they have read of it.
+    // Told before the window is read out: screen readers keep what they have read of it. Next
+    // changes the task text: Orca 43 leaves a label with a relation out of the window it reads
+    // out, so that the task is heard once, in its announcement.
     setControlledBy(Button2, Button1);
+    setControlledBy(Label4, Button2);
     if (Edit1)
         setControlledBy(Edit1, Button1);
     prepareTasks();
     showTask(1);
     startAnswering();
-    // Screen readers read the window out as it becomes active, its instruction line and its
-    // task with the task's heading among it: the opening announces nothing of its own, which
-    // would say the task twice.
+    // Orca 43 reads the instruction line with the window; Orca 48 reads the window's name
+    // alone.
     heardInstruction = Label2->caption();
+    // A screen reader presents the window as it becomes active; the task is announced after
+    // that, so that the announcement is not dropped for the window's own events.
+    taskAnnouncementPending = !isActiveWindow();
+    if (!taskAnnouncementPending)
+        announce(sentence(Label4->spokenName()));
+}
+
+void ExerciseForm::changeEvent(QEvent *event)
+{
+    TForm::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && taskAnnouncementPending) {
+        taskAnnouncementPending = false;
+        announce(sentence(Label4->spokenName()));
+    }
+}
+
+void ExerciseForm::hideEvent(QHideEvent *event)
+{
+    taskAnnouncementPending = false;
+    TForm::hideEvent(event);
 }
 
 void ExerciseForm::Button1Click()
@@ -232,8 +256,7 @@ void ExerciseForm::showTask(int number)
     Label3->setCaption(TaskHeadings[number - 1]);
     Label4->setCaption(task(number).text);
     // The heading, a line of its own on the screen, is read with the text it heads, by
-    // whoever reads the task again: Orca leaves lines of fewer than three words out of the
-    // window it reads, and its flat review reads a line at a time.
+    // whoever reads the task again: Orca's flat review reads a line at a time.
     Label4->setSpokenHeading(TaskHeadings[number - 1] + QStringLiteral(". "));
 }
 
@@ -251,6 +274,11 @@ void ExerciseForm::announceTask()
     QWidget *focus = focusWidget();
     if (qobject_cast<TEdit *>(focus) || qobject_cast<TMemo *>(focus))
         message += QLatin1Char(' ') + CaretInField.arg(focus->accessibleName());
+    announce(message);
+}
+
+void ExerciseForm::announce(const QString &message)
+{
     if (!announcer) {
         announcer = new TAnnouncer(this);
         announcer->setObjectName(QStringLiteral("taskAnnouncer"));

@@ -67,6 +67,8 @@ protected:
 
     // Restart at task 1: the exercise's own preparation, then task 1 shown and answerable.
     void FormActivate() override;
+    void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
     // The exercise's own steps before task 1 is shown; they may fail and abandon the opening.
     virtual void prepareTasks() {}
@@ -100,9 +102,9 @@ protected:
     void showTask(int number);
     // The feedback line and the answer field are emptied and the buttons wait for an answer.
     void startAnswering();
-    // Screen readers speak the task that has just started or changed, its heading and its
-    // text, after the instruction line where that is new to the pupil, and then the field
-    // where the keyboard focus is.
+    // Screen readers speak the task that has just started or changed after Next or another
+    // button, its heading and its text, after the instruction line where that is new to the
+    // pupil, and then the field where the keyboard focus is.
     void announceTask();
     int taskCount() const { return int(rules.tasks.size()); }
     // The row of the task table, counted from 1.
@@ -116,7 +118,11 @@ private:
     void handOnFocusAfterVerdict(QWidget *control);
 
     const ExerciseRules rules;
+    void announce(const QString &message);
+
     TAnnouncer *announcer = nullptr;
+    // The opening's task, announced once the window is active.
+    bool taskAnnouncementPending = false;
     // The instruction line as screen readers last read it out.
     QString heardInstruction;
 };

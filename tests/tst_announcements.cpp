@@ -250,18 +250,9 @@ QString soundAnswer()
     return codes.join(u',');
 }
 
-// The task as the screen reader reads it with the window that opens: the task text, which
-// names its heading.
-QString taskReadWithTheWindow()
-{
-    auto *taskText = QApplication::activeWindow()->findChild<QWidget *>(QStringLiteral("Label4"));
-    return QAccessible::queryAccessibleInterface(taskText)->text(QAccessible::Name);
-}
-
 void solveTask(Topic topic, int task)
 {
-    // Task 1 is read with the window, every later one announced as it starts.
-    const QString heardTask = task == 1 ? taskReadWithTheWindow() : lastHeard();
+    const QString heardTask = lastHeard();
     QVERIFY2(heardTask.contains(heading(task) + QStringLiteral(". ")), qPrintable(heardTask));
     switch (topic) {
     case Topic::Text: {
@@ -348,24 +339,24 @@ void AnnouncementsTest::tasksAndVerdictsSpoken_data()
     TForm *const graphics = exerciseWindow(Topic::Graphics).form;
     TForm *const sound = exerciseWindow(Topic::Sound).form;
     const QString snow = TextTasks.at(0).answer;
-    // The task at the opening is read with the window, not announced.
+    const QString textTask1 = taskStart(Topic::Text, 1);
     QTest::newRow("wrong") << text << PupilSteps([snow] { answer(Form3, snow + u' '); })
-                           << QStringList{Wrong};
+                           << QStringList{textTask1, Wrong};
     QTest::newRow("wrong twice") << text << PupilSteps([snow] {
         answer(Form3, QStringLiteral("Снег"));
         answer(Form3, snow + u' ');
-    }) << QStringList{Wrong, Wrong};
+    }) << QStringList{textTask1, Wrong, Wrong};
     // Next empties the feedback line, which says nothing, and starts the next task, after
     // which the pupil hears where the focus is.
     QTest::newRow("right, then Next") << text << PupilSteps([snow] {
         answer(Form3, snow);
         click(Form3, "Button2");
-    }) << QStringList{Right, taskStart(Topic::Text, 2) + CaretInAnswer};
+    }) << QStringList{textTask1, Right, taskStart(Topic::Text, 2) + CaretInAnswer};
     // The line still shows the last verdict while the window opens, and is emptied at once.
-    QTest::newRow("opening again") << text << PupilSteps([] {}) << QStringList{};
-    QTest::newRow("numbers, right")
-        << exerciseWindow(Topic::Numbers).form
-        << PupilSteps([] { answer(Form4, NumberTasks.at(0).answer); }) << QStringList{Right};
+    QTest::newRow("opening again") << text << PupilSteps([] {}) << QStringList{textTask1};
+    QTest::newRow("numbers, right") << exerciseWindow(Topic::Numbers).form
+                                    << PupilSteps([] { answer(Form4, NumberTasks.at(0).answer); })
+                                    << QStringList{taskStart(Topic::Numbers, 1) + u'.', Right};
     // A new instruction line is said before the task it comes with; a task text without a
     // full stop gets one before what follows.
     QTest::newRow("numbers, to task 3")
@@ -375,15 +366,16 @@ void AnnouncementsTest::tasksAndVerdictsSpoken_data()
                    click(Form4, "Button2");
                }
            })
-        << QStringList{Right, taskStart(Topic::Numbers, 2) + u'.' + CaretInAnswer, Right,
+        << QStringList{taskStart(Topic::Numbers, 1) + u'.', Right,
+                       taskStart(Topic::Numbers, 2) + u'.' + CaretInAnswer, Right,
                        ReverseInstruction + u' ' + taskStart(Topic::Numbers, 3) + u'.' +
                            CaretInAnswer};
-    QTest::newRow("graphics, wrong")
-        << graphics << PupilSteps([] { click(Form5, "Button1"); }) << QStringList{Wrong};
+    QTest::newRow("graphics, wrong") << graphics << PupilSteps([] { click(Form5, "Button1"); })
+                                     << QStringList{taskStart(Topic::Graphics, 1) + u'.', Wrong};
     QTest::newRow("graphics, right") << graphics << PupilSteps([] {
         paint(rowsOfA());
         click(Form5, "Button1");
-    }) << QStringList{Right};
+    }) << QStringList{taskStart(Topic::Graphics, 1) + u'.', Right};
     // The Discretize button starts the part of the task where the codes are written, with
     // an instruction line of its own; Next brings back the line of the wave.
     const auto codes = [](int task) {
@@ -398,8 +390,11 @@ void AnnouncementsTest::tasksAndVerdictsSpoken_data()
                click(Form6, "Button3");
                answer(Form6, SoundAnswers.at(1));
            })
-        << QStringList{codes(1), Right,
-                       WaveLine + u' ' + taskStart(Topic::Sound, 2) + CaretInAnswer, codes(2),
+        << QStringList{taskStart(Topic::Sound, 1),
+                       codes(1),
+                       Right,
+                       WaveLine + u' ' + taskStart(Topic::Sound, 2) + CaretInAnswer,
+                       codes(2),
                        AllSoundSolved};
 }
 
@@ -413,6 +408,8 @@ void AnnouncementsTest::tasksAndVerdictsSpoken()
 
     heard.clear();
     QVERIFY(exercise->open());
+    // The opening's task is spoken once the window is active, after the screen reader has
+    // presented the window.
     QVERIFY(QTest::qWaitForWindowActive(exercise));
     steps();
     exercise->close();

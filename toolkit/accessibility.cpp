@@ -137,7 +137,8 @@ private:
     TImage *image() const { return static_cast<TImage *>(widget()); }
 };
 
-// A label read in its spoken form, with its spoken heading, unless it has a name of its own.
+// A label read in its spoken form, with its spoken heading, unless it has a name of its own;
+// it may name the button controlling it.
 class LabelAccessible : public QAccessibleWidget
 {
 public:
@@ -155,6 +156,12 @@ public:
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
             return spokenForm(static_cast<TLabel *>(widget())->spokenName());
         return QAccessibleWidget::text(kind);
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        return QAccessibleWidget::relations(match) + controllerRelations(widget(), match);
     }
 };
 
