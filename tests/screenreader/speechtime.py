@@ -21,12 +21,14 @@ from orcaspeech import SILENCED, OrcaSpeech
 
 WORDS_PER_MINUTE = 175
 WAV_HEADER = 44
-# An exercise window opening is read with its title; its topic button speaks as the focus is
-# back on the main window.
-EXERCISE_TITLE = re.compile(r"Двоичное кодирование (текстовой|числовой|графической|звуковой) "
-                            r"информации")
+# An exercise window opening is read with its title (Orca 43) or with its name and
+# description, the kind of coding (Orca 48); its topic button speaks as the focus is back on the
+# main window.
+EXERCISE_TITLE = re.compile(r"Двоичное кодирование (?:(текстовой|числовой|графической|звуковой) "
+                            r"информации|диалог Кодирование (текста|чисел|графики|звука))")
 EXERCISES = {"текстовой": "text", "числовой": "numbers", "графической": "graphics",
-             "звуковой": "sound"}
+             "звуковой": "sound", "текста": "text", "чисел": "numbers", "графики": "graphics",
+             "звука": "sound"}
 MAIN_WINDOW = re.compile(r"^Кодирование (?:текста|чисел|графики|звука) (?:нажимаемая )?кнопка")
 
 
@@ -50,7 +52,7 @@ def per_part(utterances):
             continue
         title = EXERCISE_TITLE.search(utterance.text)
         if title:
-            part = EXERCISES[title.group(1)]
+            part = EXERCISES[title.group(1) or title.group(2)]
         elif MAIN_WINDOW.search(utterance.text):
             part = "main window"
         parts[part] = parts.get(part, 0.0) + seconds_spoken(utterance.text)
