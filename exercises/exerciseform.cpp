@@ -134,14 +134,14 @@ void ExerciseForm::FormActivate()
     prepareTasks();
     showTask(1);
     startAnswering();
-    // Orca 43 reads the instruction line with the window; Orca 48 reads the window's name
-    // alone.
+    // The instruction line is the window's own at the opening: Orca 43 reads it with the
+    // window, and flat review reads it on request.
     heardInstruction = Label2->caption();
     // A screen reader presents the window as it becomes active; the task is announced after
     // that, so that the announcement is not dropped for the window's own events.
     taskAnnouncementPending = !isActiveWindow();
     if (!taskAnnouncementPending)
-        announce(sentence(Label4->spokenName()));
+        announce(taskMessage());
 }
 
 void ExerciseForm::changeEvent(QEvent *event)
@@ -149,7 +149,7 @@ void ExerciseForm::changeEvent(QEvent *event)
     TForm::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && taskAnnouncementPending) {
         taskAnnouncementPending = false;
-        announce(sentence(Label4->spokenName()));
+        announce(taskMessage());
     }
 }
 
@@ -262,7 +262,7 @@ void ExerciseForm::showTask(int number)
 
 void ExerciseForm::announceTask()
 {
-    QString message = sentence(Label4->spokenName());
+    QString message = taskMessage();
     if (Label2->caption() != heardInstruction) {
         heardInstruction = Label2->caption();
         message = sentence(heardInstruction) + u' ' + message;
@@ -275,6 +275,11 @@ void ExerciseForm::announceTask()
     if (qobject_cast<TEdit *>(focus) || qobject_cast<TMemo *>(focus))
         message += QLatin1Char(' ') + CaretInField.arg(focus->accessibleName());
     announce(message);
+}
+
+QString ExerciseForm::taskMessage() const
+{
+    return sentence(Label4->spokenName());
 }
 
 void ExerciseForm::announce(const QString &message)

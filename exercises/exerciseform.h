@@ -118,6 +118,8 @@ private:
     void handOnFocusAfterVerdict(QWidget *control);
 
     const ExerciseRules rules;
+    // The task as it is announced: its heading and its text, ended as a sentence.
+    QString taskMessage() const;
     void announce(const QString &message);
 
     TAnnouncer *announcer = nullptr;
