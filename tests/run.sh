@@ -5,14 +5,26 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Runs the tests of the build folder BUILD (with ctest's further options); where some fail, their
+# failed checks are repeated at the end, where a log cut short for its length still shows them.
+run_tests() {
+    local build=$1
+    shift
+    if ! ctest --test-dir "$build" --output-on-failure "$@"; then
+        echo "== the failed checks in $build" >&2
+        grep -h -A1 '^FAIL!' "$build/Testing/Temporary/LastTest.log" >&2 || true
+        return 1
+    fi
+}
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build
 # The real screen reader's test runs here, with the packages the README installs for it.
-BITOVICHOK_REQUIRE_SCREEN_READER=1 ctest --test-dir build --output-on-failure
+BITOVICHOK_REQUIRE_SCREEN_READER=1 run_tests build
 
 # The same tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer: any
 # report fails its test. The package check is left to the plain build.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBITOVICHOK_SANITIZE=ON
 cmake --build build-sanitize
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build-sanitize --output-on-failure --exclude-regex debian_package
+    run_tests build-sanitize --exclude-regex debian_package
