@@ -101,11 +101,12 @@ def next_task(number, task_text, field=ANSWER_FIELD, instruction=""):
     ]
 
 
-def answer(text):
-    return [
-        tab_to("Ответ", "shift+Tab"),
-        Step("Typing «%s»" % text, [typed(text)], echoes=text),
-    ]
+def answer(text, reach="shift+Tab"):
+    """The answer typed in its field, reached with the keys `reach`; with none where Orca has
+    just said that the focus is there (the opening's field, or «Курсор в поле Ответ» after
+    Next)."""
+    steps = [tab_to("Ответ", reach)] if reach else []
+    return steps + [Step("Typing «%s»" % text, [typed(text)], echoes=text)]
 
 
 def close_window(keys="alt+F4"):
@@ -269,10 +270,16 @@ def letter_line(letter):
     return "%s, %s: %s" % (letter, kind, digits_apart(format(0xC0 + LETTERS.index(letter), "08b")))
 
 
+# The text exercise's keyboard stops go round from the answer field to Check, Next and the code
+# table: the table is one shift+Tab back from the field, and the field one Tab on from it.
+def to_the_table():
+    return tab_to("Таблица двоичных кодов", "shift+Tab")
+
+
 def decode_word(word):
     """The word's letters found by their codes, as a pupil who knows only the codes finds
     them: each code heard in the task typed in the table, which reads the line it finds."""
-    steps = [tab_to("Таблица двоичных кодов")]
+    steps = [to_the_table()]
     for letter in word:
         code = format(0xC0 + LETTERS.index(letter), "08b")
         steps.append(Step("Typing the code of «%s» in the table reads its line" % letter,
@@ -282,7 +289,7 @@ def decode_word(word):
 
 def encode_word(word):
     """Each letter's code found by typing the letter in the table."""
-    return [tab_to("Таблица двоичных кодов")] + [
+    return [to_the_table()] + [
         Step("Typing «%s» in the table reads its line" % letter, [typed(letter)],
              says=[letter_line(letter)], echoes=letter) for letter in word]
 
@@ -355,19 +362,20 @@ def all_tasks_steps(rows1, rows2):
         Step("The main window opens", [], says=[r"Кодирование текста"]),
 
         *open_exercise("Кодирование текста", decoding),
-        *decode_word("снег"), *answer("снег"), *solved(RIGHT, 2, decoding),
-        *decode_word("ЦИРК"), *answer("ЦИРК"), *solved(RIGHT, 3, encoding + " КОД"),
-        *encode_word("КОД"), *answer("11001010,11001110,11000100"),
+        *decode_word("снег"), *answer("снег", "Tab"), *solved(RIGHT, 2, decoding),
+        *decode_word("ЦИРК"), *answer("ЦИРК", "Tab"), *solved(RIGHT, 3, encoding + " КОД"),
+        *encode_word("КОД"), *answer("11001010,11001110,11000100", "Tab"),
         *solved(RIGHT, 4, encoding + " лом"),
-        *encode_word("лом"), *answer("11101011,11101110,11101100"), *solved(ALL_SOLVED),
+        *encode_word("лом"), *answer("11101011,11101110,11101100", "Tab"), *solved(ALL_SOLVED),
         close_window(),
 
         *open_exercise("Кодирование чисел", r"закодируйте число 231"),
-        *answer("11100111"), *solved(RIGHT, 2, r"закодируйте число 1023"),
-        *answer("1111111111"),
+        *answer("11100111", reach=None), *solved(RIGHT, 2, r"закодируйте число 1023"),
+        *answer("1111111111", reach=None),
         *solved(RIGHT, 3, r"по его двочному коду " + digits_apart("10101010")),
-        *answer("170"), *solved(RIGHT, 4, r"по его двочному коду " + digits_apart("1000001")),
-        *answer("65"), *solved(ALL_SOLVED),
+        *answer("170", reach=None),
+        *solved(RIGHT, 4, r"по его двочному коду " + digits_apart("1000001")),
+        *answer("65", reach=None), *solved(ALL_SOLVED),
         close_window(),
 
         *open_exercise("Кодирование графики", r"Расшифруйте изображение по его коду"),
