@@ -60,19 +60,32 @@ echo ".ci/run in the chroot: $(( $(date +%s) - start )) s"
 # trainer, which runs here on the offscreen platform. It passes when the trainer is still running
 # ten seconds after it started.
 git clone --quiet "$project" "$root/work/start"
-command=$(awk '/^```sh$/ { getline; print; exit }' "$project/README.md")
-cat > "$root/work/start-trainer.sh" <<SCRIPT
+awk '/^```sh$/ { getline; print; exit }' "$project/README.md" > "$root/work/start-command.sh"
+cat > "$root/work/start-trainer.sh" <<'SCRIPT'
 cd /work/start
 export QT_QPA_PLATFORM=offscreen
-{ $command; } &
-running() { grep -qlx bitovichok /proc/[0-9]*/comm 2>/dev/null; }
-until running; do
-    kill -0 \$! 2>/dev/null || { echo "the README's start command ended without starting the trainer" >&2; exit 1; }
+# Marks what the command starts: the trainer it started is told apart from any other one running
+# on the machine, which this check leaves alone.
+export BITOVICHOK_START_CHECK=$$
+bash /work/start-command.sh &
+trainer() {
+    local comm pid
+    for comm in /proc/[0-9]*/comm; do
+        pid=${comm#/proc/}
+        pid=${pid%/comm}
+        [ "$(cat "$comm" 2>/dev/null)" = bitovichok ] &&
+            tr '\0' '\n' < "/proc/$pid/environ" 2>/dev/null |
+            grep -qx "BITOVICHOK_START_CHECK=$BITOVICHOK_START_CHECK" && echo "$pid"
+    done
+}
+until [ -n "$(trainer)" ]; do
+    kill -0 $! 2>/dev/null || { echo "the README's start command ended without starting the trainer" >&2; exit 1; }
     sleep 1
 done
 sleep 10
-running || { echo "the trainer ended within ten seconds of its start" >&2; exit 1; }
-kill \$(grep -lx bitovichok /proc/[0-9]*/comm | cut -d/ -f3)
+pid=$(trainer)
+[ -n "$pid" ] || { echo "the trainer ended within ten seconds of its start" >&2; exit 1; }
+kill $pid
 echo "The README's start command built and started the trainer."
 SCRIPT
 in_chroot 'bash /work/start-trainer.sh'
