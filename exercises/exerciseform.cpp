@@ -14,7 +14,6 @@
 #include "memo.h"
 
 #include <QEvent>
-
 #include <QTimer>
 
 const QString ExerciseForm::WrongAnswer = QStringLiteral("Неверно! Попробуй еще");
