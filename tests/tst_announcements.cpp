@@ -59,6 +59,10 @@ public:
         QVariant value;
         if (event->type() == QAccessible::ValueChanged)
             value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement)
+            value = static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#endif
         const bool checkedChanged =
             event->type() == QAccessible::StateChanged &&
             static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().checked;
@@ -79,18 +83,32 @@ public:
     }
 };
 
-// What screen readers speak whatever has the focus. Orca speaks a notification whose
-// "showing" state turns on (Qt's AT-SPI bridge sends that for ObjectShow), by its name; NVDA
-// speaks a UI Automation notification, which Qt's bridge on Windows raises for a value change
-// that carries a text.
+// Whether Orca speaks the event as a message, whatever has the focus: an announcement (Qt 6.8
+// passes it on to AT-SPI), or else a notification whose "showing" state turns on (Qt's AT-SPI
+// bridge sends that for ObjectShow), by its name.
+bool isOrcaAnnouncement(const HeardEvent &event)
+{
+    if (event.role != QAccessible::Notification)
+        return false;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event.type == QAccessible::Announcement)
+        return true;
+#endif
+    return event.type == QAccessible::ObjectShow;
+}
+
+// What screen readers speak whatever has the focus: Orca its announcements, NVDA a UI
+// Automation notification, which Qt's bridge on Windows raises for a value change that
+// carries a text.
 QStringList announcements()
 {
     QStringList spoken;
     for (const HeardEvent &event : std::as_const(heard)) {
         if (event.role != QAccessible::Notification)
             continue;
-        if (event.type == QAccessible::ObjectShow)
-            spoken << event.name;
+        // An announcement carries its message; a notification shown is read by its name.
+        if (isOrcaAnnouncement(event))
+            spoken << (event.value.isValid() ? event.value.toString() : event.name);
 #ifdef Q_OS_WIN
         if (event.type == QAccessible::ValueChanged)
             spoken << QStringLiteral("UIA: ") + event.value.toString();
@@ -475,7 +493,7 @@ void AnnouncementsTest::verdictHeardBeforeTheFocusMovesOn()
         return event.type == QAccessible::NameChanged && event.name == Right;
     });
     const int shown = indexOf([](const HeardEvent &event) {
-        return event.type == QAccessible::ObjectShow && event.name == Right;
+        return isOrcaAnnouncement(event) && event.name == Right;
     });
     const int focused = indexOf([next](const HeardEvent &event) {
         return event.type == QAccessible::Focus && event.object == next;

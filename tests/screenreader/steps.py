@@ -78,9 +78,9 @@ def open_exercise(topic, task_text):
     ]
 
 
-def check(verdict):
+def check(verdict, reach="Tab"):
     return [
-        tab_to("Проверить"),
+        tab_to("Проверить", reach),
         Step("Check speaks the verdict first", [key("space")], first="^" + verdict,
              says=[verdict], never=WINDOW_REREAD),
     ]
@@ -306,8 +306,9 @@ def told_picture(rows):
 
 
 def typed_rows(rows):
+    """The rows typed in the memo, reached from the picture one stop back."""
     return [
-        tab_to("Коды строк рисунка"),
+        tab_to("Коды строк рисунка", "shift+Tab"),
         Step("Typing the rows of the picture, Enter after each",
              [part for row in rows for part in (typed(row), key("Return"))],
              echoes="".join(rows), timeout=40),
@@ -339,9 +340,10 @@ def sound_points(codes):
     ]
 
 
-def solved(verdict, number=None, task_text=None):
-    """Check, and Next where a task follows: the focus is on Next after the verdict."""
-    steps = check(verdict)
+def solved(verdict, number=None, task_text=None, reach="Tab"):
+    """Check, reached with the keys `reach`, and Next where a task follows: the focus is on
+    Next after the verdict."""
+    steps = check(verdict, reach)
     if number:
         steps.append(Step("Next speaks task %d" % number, [key("space")],
                           says=[r"Задание %d" % number, task_text]))
@@ -383,10 +385,11 @@ def all_tasks_steps(rows1, rows2):
         *solved(RIGHT, 2, r"Расшифруйте изображение по его коду"),
         *memo_read(rows2), tab_to(r"Строка \d, клетка \d"), painting(rows2),
         *solved(RIGHT, 3, r"Зашифруйте изображение двоичным кодом"),
+        # From the memo Check is one stop back, past Next, which is off until a right answer.
         *told_picture(TASK3_ROWS), *typed_rows(TASK3_ROWS),
-        *solved(RIGHT, 4, r"Зашифруйте изображение двоичным кодом"),
+        *solved(RIGHT, 4, r"Зашифруйте изображение двоичным кодом", reach="shift+Tab"),
         *told_picture(GRAPHICS_TASK4_ROWS), *typed_rows(GRAPHICS_TASK4_ROWS),
-        *solved(ALL_SOLVED),
+        *solved(ALL_SOLVED, reach="shift+Tab"),
         close_window(),
 
         *open_exercise("Кодирование звука", SOUND_TEXT),
