@@ -121,15 +121,18 @@ void ExerciseForm::layOutTypedTask(const QPoint &taskText)
     setTabOrder(Button1, Button2);
 }
 
-void ExerciseForm::FormActivate()
+void ExerciseForm::relateControls()
 {
-    // Told before the window is read out: screen readers keep what they have read of it. Next
-    // changes the task text: Orca 43 leaves a label with a relation out of the window it reads
-    // out, so that the task is heard once, in its announcement.
+    // Next changes the task text: Orca 43 leaves a label with a relation out of the window it
+    // reads out, so that the task is heard once, in its announcement.
     setControlledBy(Button2, Button1);
     setControlledBy(Label4, Button2);
     if (Edit1)
         setControlledBy(Edit1, Button1);
+}
+
+void ExerciseForm::FormActivate()
+{
     prepareTasks();
     showTask(1);
     startAnswering();
@@ -200,7 +203,7 @@ void ExerciseForm::handOnFocusAfterVerdict(QWidget *control)
 {
     // Orca 48 presents a focus move ahead of every other event waiting in its queue, the
     // verdict's announcement too: the focus arrives once the screen reader has had time to take
-    // the verdict, and Orca, told that Check controls the control (see FormActivate), lets the
+    // the verdict, and Orca, told that Check controls the control (see relateControls), lets the
     // verdict finish.
     if (!control)
         return;

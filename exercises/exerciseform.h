@@ -65,6 +65,8 @@ signals:
 protected:
     ExerciseForm(const QRect &clientArea, int &counter, ExerciseRules rules);
 
+    // Check controls Next and the answer field, Next the task text.
+    void relateControls() override;
     // Restart at task 1: the exercise's own preparation, then task 1 shown and answerable.
     void FormActivate() override;
     void changeEvent(QEvent *event) override;

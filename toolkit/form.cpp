@@ -43,6 +43,7 @@ void TForm::makeControls()
         return;
     controlsMade = true;
     layOutControls();
+    relateControls();
 }
 
 bool TForm::open()

@@ -39,6 +39,10 @@ public:
 protected:
     // Makes the window's controls at their designed places.
     virtual void layOutControls() {}
+    // Tells screen readers how the controls just made relate to each other: from the start,
+    // since a screen reader may read a window's controls before it is first shown, and keep
+    // what it read.
+    virtual void relateControls() {}
     virtual void FormActivate() {}
     // The control becomes the last stop of the tab order, after the control now last.
     void setLastInTabOrder(QWidget *control);
