@@ -146,6 +146,9 @@ private slots:
     void initTestCase();
     void cleanup();
 
+    // First: no window has been opened yet.
+    void checkControlsNextAndTheAnswerFromTheStart_data();
+    void checkControlsNextAndTheAnswerFromTheStart();
     void controlsNamedInRussian_data();
     void controlsNamedInRussian();
     void everyVisibleControlHasAName();
@@ -479,6 +482,33 @@ void AccessibilityTest::noControlIsAFiller()
             QVERIFY2(accessibleOf(control, {})->role() != QAccessible::Client, qPrintable(where));
         }
     }
+}
+
+void AccessibilityTest::checkControlsNextAndTheAnswerFromTheStart_data()
+{
+    QTest::addColumn<QWidget *>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("controller");
+    QTest::newRow("text answer") << static_cast<QWidget *>(Form3) << "Edit1" << "Button1";
+    QTest::newRow("text Next") << static_cast<QWidget *>(Form3) << "Button2" << "Button1";
+    QTest::newRow("text task") << static_cast<QWidget *>(Form3) << "Label4" << "Button2";
+    QTest::newRow("numbers answer") << static_cast<QWidget *>(Form4) << "Edit1" << "Button1";
+    QTest::newRow("graphics Next") << static_cast<QWidget *>(Form5) << "Button2" << "Button1";
+    QTest::newRow("sound answer") << static_cast<QWidget *>(Form6) << "Edit1" << "Button1";
+}
+
+// Before any window is opened: Orca reads the controls of windows not shown yet and keeps
+// their relations for a while, and the focus handed on after a verdict cuts the verdict off
+// unless Check controls the control that takes it.
+void AccessibilityTest::checkControlsNextAndTheAnswerFromTheStart()
+{
+    QFETCH(QWidget *, window);
+    QFETCH(QString, control);
+    QFETCH(QString, controller);
+
+    const auto relations = accessibleOf(window, control)->relations(QAccessible::Controller);
+    QCOMPARE(relations.size(), 1);
+    QCOMPARE(relations.first().first->object(), window->findChild<QWidget *>(controller));
 }
 
 void AccessibilityTest::cellPressedThroughItsAction_data()
