@@ -1,0 +1,78 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2027 Команда Битовичка <bitovichok@example.org>
+# Qt's headers are most of what the compiler reads for each of our files: a fifth of a Release
+# build's CPU time and a quarter of a sanitizer build's go to reading them again and again. They
+# are compiled once per build instead, as a precompiled header for each set of Qt modules that
+# our targets use (Gui; Widgets; Widgets with Test), and every target of the set reuses it. GCC
+# uses such a header only where no definition changes what it declares, and -Winvalid-pch
+# says where it could not.
+
+# The Qt modules that TARGET uses, through our own libraries too.
+function(_bitovichok_qt_modules target result)
+    set(modules)
+    get_target_property(libraries ${target} LINK_LIBRARIES)
+    get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+    foreach(library IN LISTS libraries interface)
+        if(library MATCHES "^Qt6::(Core|Gui|Widgets|Test)$")
+            list(APPEND modules ${CMAKE_MATCH_1})
+        elseif(TARGET ${library})
+            get_target_property(imported ${library} IMPORTED)
+            if(NOT imported)
+                _bitovichok_qt_modules(${library} inner)
+                list(APPEND modules ${inner})
+            endif()
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES modules)
+    set(${result} ${modules} PARENT_SCOPE)
+endfunction()
+
+# The shared header of the module set NAME, holding HEADERS. Made in the folder of the targets
+# that use it: Qt Test defines the test's build folder (QT_TESTCASE_BUILDDIR) for each.
+function(bitovichok_shared_qt_header name headers modules)
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/qtheaders_${name}.cpp "")
+    add_library(qtheaders_${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/qtheaders_${name}.cpp)
+    set_target_properties(qtheaders_${name} PROPERTIES AUTOMOC OFF)
+    list(TRANSFORM modules PREPEND Qt6::)
+    target_link_libraries(qtheaders_${name} PRIVATE ${modules})
+    target_precompile_headers(qtheaders_${name} PRIVATE ${headers})
+endfunction()
+
+# Gives every C++ target under DIRECTORY the shared header of its module set, but for those
+# whose DISABLE_PRECOMPILE_HEADERS is set: they define what changes Qt's headers.
+function(_bitovichok_reuse_shared_headers directory)
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        get_target_property(disabled ${target} DISABLE_PRECOMPILE_HEADERS)
+        if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$"
+           OR target MATCHES "^qtheaders_" OR disabled)
+            continue()
+        endif()
+        _bitovichok_qt_modules(${target} modules)
+        if("Test" IN_LIST modules)
+            if(NOT "Widgets" IN_LIST modules OR NOT TARGET qtheaders_test)
+                continue()
+            endif()
+            set(set test)
+        elseif("Widgets" IN_LIST modules)
+            set(set widgets)
+        elseif("Gui" IN_LIST modules)
+            set(set gui)
+        else()
+            continue()
+        endif()
+        target_precompile_headers(${target} REUSE_FROM qtheaders_${set})
+        target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU,Clang>:-Winvalid-pch>)
+    endforeach()
+    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory IN LISTS subdirectories)
+        _bitovichok_reuse_shared_headers(${subdirectory})
+    endforeach()
+endfunction()
+
+function(bitovichok_precompile_qt_headers)
+    bitovichok_shared_qt_header(gui "<QtGui>" "Gui")
+    bitovichok_shared_qt_header(widgets "<QtWidgets>" "Widgets")
+    _bitovichok_reuse_shared_headers(${CMAKE_SOURCE_DIR})
+endfunction()
