@@ -5,12 +5,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Runs the tests of the build folder BUILD (with ctest's further options); where some fail, their
-# failed checks are repeated at the end, where a log cut short for its length still shows them.
+# Runs the tests of the build folder BUILD (with ctest's further options), as many at once as
+# there are cores, so that a test that waits leaves its core to one that computes. Where some
+# fail, their failed checks are repeated at the end, where a log cut short still shows them.
 run_tests() {
     local build=$1
     shift
-    if ! ctest --test-dir "$build" --output-on-failure "$@"; then
+    if ! ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" "$@"; then
         echo "== the failed checks in $build" >&2
         grep -h -A1 '^FAIL!' "$build/Testing/Temporary/LastTest.log" >&2 || true
         return 1
