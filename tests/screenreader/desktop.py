@@ -48,17 +48,6 @@ SILENT_SOUND = "pcm.!default { type null }\n"
 SPEECH_SETTINGS = 'AudioOutputMethod "alsa"\nDefaultModule espeak-ng\n'
 
 
-def orca_command():
-    """Orca started through its interpreter. Orca will not start while another Orca of the same
-    user runs anywhere on the machine (it looks for processes named orca), although this one
-    has a desktop and buses of its own; so started, it runs under the interpreter's name, and
-    runs of this test may overlap, on two Debian releases at once, say."""
-    script = shutil.which("orca")
-    with open(script) as lines:
-        interpreter = lines.readline().lstrip("#!").split()
-    return interpreter + [script]
-
-
 class DesktopError(Exception):
     pass
 
@@ -124,7 +113,7 @@ class Desktop:
         self._start("openbox", ["openbox", "--sm-disable"])
         self._wait_for_window_manager(20)
         self._start_speech_server()
-        self._start("orca", orca_command() + ["--debug-file=%s" % self.orca_log])
+        self._start("orca", ["orca", "--debug-file=%s" % self.orca_log])
 
     def _use_russian_locale(self):
         if has_system_locale():

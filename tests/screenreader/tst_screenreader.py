@@ -19,6 +19,7 @@ import signal
 import sys
 import time
 
+import pidnamespace
 from desktop import Desktop, DesktopError, missing_packages
 from orcaspeech import ECHO, SILENCED, SPOKEN, OrcaSpeech
 from steps import TASK1_ROWS, TASK2_ROWS, all_tasks_steps, pupil_steps
@@ -168,14 +169,14 @@ class Run:
         sys.stdout.flush()
 
 
+def skip(reason):
+    print("SKIP: the screen-reader test " + reason)
+    # tests/run.sh, which CI runs, has all it needs: there a missing part is a failure.
+    return 1 if os.environ.get("BITOVICHOK_REQUIRE_SCREEN_READER") else SKIP
+
+
 def main(trainer, data, mode=None):
     all_tasks = mode == "--all-tasks"
-    missing = missing_packages()
-    if missing:
-        print("SKIP: the screen-reader test needs these Debian packages: "
-              "apt-get install --no-install-recommends " + " ".join(missing))
-        # tests/run.sh, which CI runs, has them installed: there a missing one is a failure.
-        return 1 if os.environ.get("BITOVICHOK_REQUIRE_SCREEN_READER") else SKIP
     desktop = Desktop()
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped by SIGTERM"))
     run_limit = ALL_TASKS_RUN_LIMIT if all_tasks else RUN_LIMIT
@@ -196,7 +197,8 @@ def main(trainer, data, mode=None):
             for name, rows in (("1.txt", TASK1_ROWS), ("2.txt", TASK2_ROWS)):
                 (work / name).write_text("\n".join(rows) + "\n")
             steps = pupil_steps()
-        desktop.start_program("bitovichok", [trainer], cwd=work, extra_env={
+        # Started in the data's copy: a trainer named relative to the caller's folder.
+        desktop.start_program("bitovichok", [os.path.abspath(trainer)], cwd=work, extra_env={
             "QT_QPA_PLATFORM": "xcb",
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
         })
@@ -216,5 +218,20 @@ def main(trainer, data, mode=None):
         desktop.stop()
 
 
+def main_alone():
+    """main, in a PID namespace of its own, where another Orca cannot stop this run's."""
+    if pidnamespace.alone():
+        return main(*sys.argv[1:])
+    missing = missing_packages()
+    if missing:
+        return skip("needs these Debian packages: apt-get install --no-install-recommends "
+                    + " ".join(missing))
+    reason = pidnamespace.why_not_available()
+    if reason:
+        return skip("runs Orca in a PID namespace of its own, which cannot be made here: "
+                    + reason)
+    return pidnamespace.run_alone()
+
+
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:]))
+    sys.exit(main_alone())
