@@ -121,7 +121,10 @@ def analyse(lines, cores):
             tests.append((float(match.group(2)), match.group(1), test_run[0]))
             test_run[3] += 1
         elif (match := TESTS_DONE.match(text)) and test_run:
+            # A run whose report was kept and shown later (beside a build) has its lines all
+            # at one time: CTest's own total is its wall time.
             test_run[2] = time
+            test_run.append(float(match.group(1)))
             test_run = None
         elif test_run and TEST_DONE.match(text) is None and test_run[3]:
             test_run[2] = max(test_run[2], time)
@@ -161,9 +164,13 @@ def main():
     print("\n### Test runs\n")
     row("stage", "tests of", "tests", "wall min", "CPU min", "of it niced")
     row("---", "---", "---:", "---:", "---:", "---:")
-    for name, begin, finish, count, stage in test_runs:
-        cpu, nice = cores.between(begin, finish)
-        row(stage, name, count, minutes(finish - begin), minutes(cpu), minutes(nice))
+    for name, begin, finish, count, stage, *total in test_runs:
+        wall = total[0] if total else finish - begin
+        if wall > finish - begin + 1:
+            row(stage, name + " (beside the build after it)", count, minutes(wall), "", "")
+        else:
+            cpu, nice = cores.between(begin, finish)
+            row(stage, name, count, minutes(wall), minutes(cpu), minutes(nice))
 
     print("\n### The slowest tests (wall seconds)\n")
     row("test", "tests of", "seconds")

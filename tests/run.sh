@@ -20,12 +20,21 @@ run_tests() {
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build
-# The real screen reader's test runs here, with the packages the README installs for it.
-BITOVICHOK_REQUIRE_SCREEN_READER=1 run_tests build
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBITOVICHOK_SANITIZE=ON
+
+# The plain build's tests, the real screen reader's among them (with the packages the README
+# installs for it), spend most of their minutes waiting for speech: they run while the
+# sanitizer build compiles, and their report is shown when it is done.
+BITOVICHOK_REQUIRE_SCREEN_READER=1 run_tests build >build/tests.log 2>&1 &
+plain_tests=$!
+trap 'kill $plain_tests 2>/dev/null || true' EXIT
+cmake --build build-sanitize
+plain_status=0
+wait $plain_tests || plain_status=$?
+cat build/tests.log
 
 # The same tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer: any
 # report fails its test. The package check is left to the plain build.
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBITOVICHOK_SANITIZE=ON
-cmake --build build-sanitize
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     run_tests build-sanitize --exclude-regex debian_package
+exit $plain_status
