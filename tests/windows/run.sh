@@ -16,10 +16,12 @@ windows_path() { echo "Z:${1//\//\\}"; }
 mingw_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 mingw_threads=$(dirname "$(realpath "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")")
 # The test programs find Qt and the compiler's runtime where they were built, not beside them.
+# They run side by side, as on Linux: each has a folder of its own, and the Wine prefix and
+# its server serve them all at once.
 # Wine hands QT_ variables to Windows programs only under a WINE prefix.
 WINEPATH="$(windows_path "$qt/bin");$(windows_path "$mingw_runtime");$(windows_path "$mingw_threads")" \
 WINEQT_PLUGIN_PATH="$(windows_path "$qt/plugins")" \
-    ctest --test-dir "$build" --output-on-failure --timeout 300
+    ctest --test-dir "$build" --output-on-failure --timeout 300 --parallel "$(nproc)"
 
 "$here/smoke-test.sh" "$folder"
 "$here/installer-test.sh" "$installer" "$folder"
