@@ -38,6 +38,30 @@ function(bitovichok_shared_qt_header name headers modules)
     target_precompile_headers(qtheaders_${name} PRIVATE ${headers})
 endfunction()
 
+# AUTOMOC compiles the moc files of a target's headers in one file of its own, which is all but
+# empty where no header needs moc (a test that includes its own moc file): loading the shared
+# header would cost that file nearly a second, for nothing.
+function(_bitovichok_skip_empty_moc_file target)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_folder ${target} SOURCE_DIR)
+    foreach(source IN LISTS sources)
+        get_filename_component(source "${source}" ABSOLUTE BASE_DIR "${source_folder}")
+        get_filename_component(folder "${source}" DIRECTORY)
+        get_filename_component(name "${source}" NAME_WLE)
+        # AUTOMOC reads the header of each source's name, listed or not.
+        if(EXISTS "${folder}/${name}.h")
+            file(STRINGS "${folder}/${name}.h" meta_object REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE"
+                 LIMIT_COUNT 1)
+            if(meta_object)
+                return()
+            endif()
+        endif()
+    endforeach()
+    get_target_property(build_folder ${target} BINARY_DIR)
+    set_source_files_properties("${build_folder}/${target}_autogen/mocs_compilation.cpp"
+        TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # Gives every C++ target under DIRECTORY the shared header of its module set, but for those
 # whose DISABLE_PRECOMPILE_HEADERS is set: they define what changes Qt's headers.
 function(_bitovichok_reuse_shared_headers directory)
@@ -63,6 +87,7 @@ function(_bitovichok_reuse_shared_headers directory)
             continue()
         endif()
         target_precompile_headers(${target} REUSE_FROM qtheaders_${set})
+        _bitovichok_skip_empty_moc_file(${target})
         target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU,Clang>:-Winvalid-pch>)
     endforeach()
     get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
