@@ -10,12 +10,14 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 # The host tools (moc, rcc, uic) come from the installed qt6-base-dev, so the source must be
-# of the very same version. The build is made again when this script or the toolchain file
-# changes.
+# of the very same version. The build is made again when this script, the toolchain file or
+# the MinGW-w64 compilers, binutils and headers it is built with change.
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
 prefix=${BITOVICHOK_QT_WINDOWS:-$HOME/.cache/bitovichok/qt6-$upstream-mingw-w64}
-stamp="$version $(cat "$0" "$here/mingw-w64-x86_64.cmake" | sha256sum | cut -d' ' -f1)"
+compilers=$(dpkg-query -W -f='${Package}=${Version} ' gcc-mingw-w64-x86-64-posix \
+                g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
+stamp="$version ${compilers% } $(cat "$0" "$here/mingw-w64-x86_64.cmake" | sha256sum | cut -d' ' -f1)"
 if [ -f "$prefix/.complete" ] && [ "$(cat "$prefix/.complete")" = "$stamp" ]; then
     echo "$prefix"
     exit 0
