@@ -10,14 +10,15 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 # The host tools (moc, rcc, uic) come from the installed qt6-base-dev, so the source must be
-# of the very same version. The build is made again when this script, the toolchain file or
-# the MinGW-w64 compilers, binutils and headers it is built with change.
+# of the very same version. The build is made again when this script, the files it reads from
+# this folder or the MinGW-w64 compilers, binutils and headers it is built with change.
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
 prefix=${BITOVICHOK_QT_WINDOWS:-$HOME/.cache/bitovichok/qt6-$upstream-mingw-w64}
 compilers=$(dpkg-query -W -f='${Package}=${Version} ' gcc-mingw-w64-x86-64-posix \
                 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
-stamp="$version ${compilers% } $(cat "$0" "$here/mingw-w64-x86_64.cmake" | sha256sum | cut -d' ' -f1)"
+stamp="$version ${compilers% } $(cat "$0" "$here/mingw-w64-x86_64.cmake" "$here/qt-harfbuzz-unity.cmake" |
+    sha256sum | cut -d' ' -f1)"
 if [ -f "$prefix/.complete" ] && [ "$(cat "$prefix/.complete")" = "$stamp" ]; then
     echo "$prefix"
     exit 0
@@ -70,8 +71,9 @@ fi
 #   calls QApplication::styleSheet(): those, and style sheets, stay.
 # - Optimised for size: smaller libraries to ship, and a shorter build.
 # - Built as a unity build (several source files compiled as one): about half the compile
-#   steps, and a shorter build.
+#   steps, and a shorter build; the bundled HarfBuzz too (qt-harfbuzz-unity.cmake).
 cmake -S "$work/source" -B "$work/build" -G Ninja \
+    -DCMAKE_PROJECT_INCLUDE="$here/qt-harfbuzz-unity.cmake" \
     -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
