@@ -26,8 +26,8 @@ sample_cores() {
     pattern="^cpu(${cores//,/|}) "
     while :; do
         awk -v time="$EPOCHREALTIME" -v pattern="$pattern" '$0 ~ pattern {
-                user += $2; nice += $3; system += $4; wait += $6; interrupts += $7 + $8 }
-            END { print time, user, nice, system, wait, interrupts }' /proc/stat
+                user += $2; nice += $3; kernel += $4; io += $6; irq += $7 + $8 }
+            END { print time, user, nice, kernel, io, irq }' /proc/stat
         sleep 1
     done
 }
