@@ -16,6 +16,7 @@ and is shown apart."""
 import bisect
 import re
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 STAGE = re.compile(r"^== (?!the failed checks)(.*)$")
@@ -46,6 +47,8 @@ class Cores:
             self.times.append(time)
             self.busy.append((user + nice + system + interrupts) / 100)
             self.nice.append(nice / 100)
+        if not self.times:
+            sys.exit("citimes: %s holds no CPU samples" % path)
 
     def _at(self, series, time):
         i = bisect.bisect_left(self.times, time)
@@ -83,7 +86,19 @@ def minutes(seconds):
     return "%.1f" % (seconds / 60)
 
 
-def analyse(lines, cores):
+@dataclass
+class Span:
+    """A stretch of the run inside a stage: an install, a build or a test run."""
+    stage: str
+    name: str
+    begin: float
+    end: float
+    steps: int = 0  # a build's Ninja steps, or the tests of a test run
+    last_step: int = 0
+    ctest_total: float = None  # a test run's wall time as CTest reports it
+
+
+def analyse(lines):
     start = next((t for t, text in lines if text.strip() == CI_START), lines[0][0])
     end = next((t for t, text in lines if CI_DONE.match(text)), lines[-1][0])
     stages, builds, test_runs, tests = [], [], [], []
@@ -93,11 +108,11 @@ def analyse(lines, cores):
         if time < start or time > end:
             continue
         if install and not NOT_APT.match(text):
-            install[2] = time
+            install.end = time
             continue
         install = None
         if APT_START.match(text):
-            install = ["packages (apt-get)", time, time, 0, 0, stage[0]]
+            install = Span(stage[0], "packages (apt-get)", time, time)
             builds.append(install)
         elif match := STAGE.match(text):
             stages.append((stage[0], stage[1], time))
@@ -106,28 +121,30 @@ def analyse(lines, cores):
             folder = match.group(1)
         elif match := NINJA_STEP.match(text):
             step, total = int(match.group(1)), int(match.group(2))
-            if build and build[3] == total and step >= build[4]:
-                build[2], build[4] = time, step
+            if build and build.steps == total and step >= build.last_step:
+                build.end, build.last_step = time, step
             else:
-                build = [folder or "?", time, time, total, step, stage[0]]
+                build = Span(stage[0], folder or "?", time, time, total, step)
                 builds.append(build)
         elif match := SECOND_BUILD.match(text):
             seconds = int(match.group(2))
-            builds.append([match.group(1) + " (packages)", time - seconds, time, 0, 0, stage[0]])
+            builds.append(Span(stage[0], match.group(1) + " (packages)", time - seconds, time))
         elif match := TEST_PROJECT.match(text):
-            test_run = [match.group(1), time, time, 0, stage[0]]
+            test_run = Span(stage[0], match.group(1), time, time)
             test_runs.append(test_run)
-        elif (match := TEST_DONE.match(text)) and test_run:
-            tests.append((float(match.group(2)), match.group(1), test_run[0]))
-            test_run[3] += 1
-        elif (match := TESTS_DONE.match(text)) and test_run:
+        elif not test_run:
+            continue
+        elif match := TEST_DONE.match(text):
+            tests.append((float(match.group(2)), match.group(1), test_run.name))
+            test_run.steps += 1
+        elif match := TESTS_DONE.match(text):
             # A run whose report was kept and shown later (beside a build) has its lines all
             # at one time: CTest's own total is its wall time.
-            test_run[2] = time
-            test_run.append(float(match.group(1)))
+            test_run.end = time
+            test_run.ctest_total = float(match.group(1))
             test_run = None
-        elif test_run and TEST_DONE.match(text) is None and test_run[3]:
-            test_run[2] = max(test_run[2], time)
+        elif test_run.steps:
+            test_run.end = max(test_run.end, time)
     stages.append((stage[0], stage[1], end))
     return start, end, stages, builds, test_runs, tests
 
@@ -139,7 +156,7 @@ def row(*cells):
 def main():
     folder = Path(sys.argv[1])
     cores = Cores(folder / "cpu.log")
-    start, end, stages, builds, test_runs, tests = analyse(read_run(folder / "run.log"), cores)
+    start, end, stages, builds, test_runs, tests = analyse(read_run(folder / "run.log"))
     total, niced = cores.between(start, end)
 
     print("## .ci/run: %s wall minutes, %s CPU minutes (%s of them niced)\n"
@@ -157,20 +174,23 @@ def main():
     print("\n### Package installs and builds\n")
     row("stage", "build", "steps", "wall min", "CPU min", "of it niced")
     row("---", "---", "---:", "---:", "---:", "---:")
-    for name, begin, finish, steps, _, stage in builds:
-        cpu, nice = cores.between(begin, finish)
-        row(stage, name, steps or "", minutes(finish - begin), minutes(cpu), minutes(nice))
+    for build in builds:
+        cpu, nice = cores.between(build.begin, build.end)
+        row(build.stage, build.name, build.steps or "", minutes(build.end - build.begin),
+            minutes(cpu), minutes(nice))
 
     print("\n### Test runs\n")
     row("stage", "tests of", "tests", "wall min", "CPU min", "of it niced")
     row("---", "---", "---:", "---:", "---:", "---:")
-    for name, begin, finish, count, stage, *total in test_runs:
-        wall = total[0] if total else finish - begin
-        if wall > finish - begin + 1:
-            row(stage, name + " (beside the build after it)", count, minutes(wall), "", "")
+    for run in test_runs:
+        printed = run.end - run.begin
+        wall = printed if run.ctest_total is None else run.ctest_total
+        if wall > printed + 1:
+            row(run.stage, run.name + " (beside the build after it)", run.steps, minutes(wall),
+                "", "")
         else:
-            cpu, nice = cores.between(begin, finish)
-            row(stage, name, count, minutes(wall), minutes(cpu), minutes(nice))
+            cpu, nice = cores.between(run.begin, run.end)
+            row(run.stage, run.name, run.steps, minutes(wall), minutes(cpu), minutes(nice))
 
     print("\n### The slowest tests (wall seconds)\n")
     row("test", "tests of", "seconds")
