@@ -9,6 +9,7 @@
 #include "guard.h"
 #include "image.h"
 #include "label.h"
+#include "programname.h"
 #include "unit2.h"
 #include "unit3.h"
 #include "unit4.h"
@@ -22,7 +23,6 @@ TForm1 *Form1 = nullptr;
 namespace
 {
 
-const QString Title = QStringLiteral("Битовичок");
 const QString Motto =
     QStringLiteral("Вся информация в памяти компьютера хранится в двоичном виде, с помощью 0 и 1");
 
@@ -47,7 +47,7 @@ TLabel *completionLabel(QWidget *parent, const char *name, const QPoint &topLeft
 
 } // namespace
 
-TForm1::TForm1() : TMainForm(Title, QRect(330, 125, 712, 413))
+TForm1::TForm1() : TMainForm(ProgramName, QRect(330, 125, 712, 413))
 {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
@@ -56,7 +56,7 @@ TForm1::TForm1() : TMainForm(Title, QRect(330, 125, 712, 413))
     MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
 
     QWidget *area = client();
-    Label1 = new TLabel(area, "Label1", QPoint(176, 8), Title);
+    Label1 = new TLabel(area, "Label1", QPoint(176, 8), ProgramName);
     Label1->setLabelFont(arialFont(16, FontStyle::Bold), clBlue);
     Label2 = new TLabel(area, "Label2", QRect(24, 40, 680, 32), Motto);
     Label2->setLabelFont(arialFont(16, FontStyle::Bold), clGreen);

@@ -8,6 +8,7 @@
 #include "image.h"
 #include "label.h"
 #include "memo.h"
+#include "programname.h"
 
 #include <QTextDocument>
 
@@ -16,7 +17,6 @@ TForm2 *Form2 = nullptr;
 namespace
 {
 
-const QString Title = QStringLiteral("Битовичок");
 const QString Version = QStringLiteral("версия 1");
 
 // Four lines: the word, the name after one space, the e-mail and the web address.
@@ -52,7 +52,7 @@ TForm2::TForm2()
 
 void TForm2::layOutControls()
 {
-    Label1 = new TLabel(this, "Label1", QPoint(48, 8), Title);
+    Label1 = new TLabel(this, "Label1", QPoint(48, 8), ProgramName);
     Label1->setLabelFont(arialFont(16, FontStyle::Bold), clBackground());
     Label2 = new TLabel(this, "Label2", QPoint(144, 40), Version);
     Label2->setLabelFont(arialFont(16, FontStyle::BoldItalic), clBackground());

@@ -33,7 +33,7 @@ const QString Overview = QStringLiteral("Рисунок из %1 строк по 
 const QString RowLine = QStringLiteral("Строка %1: %2");
 const QString BlackCell = QStringLiteral("черная");
 const QString WhiteCell = QStringLiteral("белая");
-const QString Unreadable = QStringLiteral("Клетки на этом рисунке не удалось прочитать");
+const QString UnreadableCells = QStringLiteral("Клетки на этом рисунке не удалось прочитать");
 
 enum class Shade { Dark, Light, Between };
 
@@ -232,7 +232,7 @@ CellPictureReading readCellPicture(const QImage &picture, const QColor &backgrou
 QStringList describeCellPicture(const CellPictureReading &reading)
 {
     if (!reading.isRead())
-        return {Unreadable};
+        return {UnreadableCells};
     QStringList lines{Overview.arg(Cells)};
     for (int row = 0; row < reading.rows.size(); ++row) {
         QStringList cells;

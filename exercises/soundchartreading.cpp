@@ -32,7 +32,7 @@ constexpr qreal AlikeFactor = 1.6;
 const QString ScaleLine = QStringLiteral("Шкала амплитуды: %1 уровней, снизу вверх %2");
 const QString PointsLine = QStringLiteral("Выделенных точек: %1, слева направо");
 const QString PointLine = QStringLiteral("Точка %1 на уровне %2");
-const QString Unreadable =
+const QString UnreadableChart =
     QStringLiteral("Уровни выделенных точек на этом рисунке не удалось прочитать");
 
 QString codeOfLevel(int level)
@@ -204,7 +204,7 @@ SoundChartReading readSoundChart(const QImage &picture, const QColor &background
 QStringList describeSoundChart(const SoundChartReading &reading)
 {
     if (!reading.isRead())
-        return {Unreadable};
+        return {UnreadableChart};
     QStringList codes;
     for (int level = 0; level < LevelCount; ++level)
         codes << codeOfLevel(level);

@@ -12,7 +12,7 @@ TForm3 *Form3 = nullptr;
 namespace
 {
 
-const QList<ExerciseTask> Tasks = {
+const QList<ExerciseTask> TextTasks = {
     {QStringLiteral("С помощью кодовой таблицы расшифруйте слово:11110001,11101101,11100101,"
                     "11100011. Запишите ответ без запятых."),
      QStringLiteral("снег")},
@@ -49,7 +49,7 @@ QStringList codeTableLines()
 
 TForm3::TForm3()
     : ExerciseForm(QRect(328, 118, 694, 498), unit3::z,
-                   {QStringLiteral("Кодирование текста"), Tasks, AllSolved})
+                   {QStringLiteral("Кодирование текста"), TextTasks, AllSolved})
 {
 }
 

@@ -14,7 +14,7 @@ namespace
 
 // Text and answer; the task that turns to the conversion back to decimal also names the
 // picture of it, read from the working directory.
-const QList<ExerciseTask> Tasks = {
+const QList<ExerciseTask> NumberTasks = {
     {QStringLiteral("С помощью программы Калькулятор закодируйте число 231 в двоичном виде. "
                     "Запишите ответ"),
      QStringLiteral("11100111")},
@@ -72,7 +72,7 @@ const QStringList ReverseConversionSteps =
 
 TForm4::TForm4()
     : ExerciseForm(QRect(311, 54, 713, 573), unit4::z,
-                   {QStringLiteral("Кодирование чисел"), Tasks, AllSolved})
+                   {QStringLiteral("Кодирование чисел"), NumberTasks, AllSolved})
 {
 }
 

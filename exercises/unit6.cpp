@@ -37,7 +37,7 @@ const Instructions WaveDiscretized = {
 
 // Text, answer, the wave shown with the task and the discretized wave, read from the working
 // directory whenever they are shown.
-const QList<ExerciseTask> Tasks = {
+const QList<ExerciseTask> SoundTasks = {
     {WaveShown.text, SoundAnswers.at(0), QStringLiteral("15.png"), QStringLiteral("16.png")},
     {WaveShown.text, SoundAnswers.at(1), QStringLiteral("17.png"), QStringLiteral("18.png")},
 };
@@ -53,7 +53,7 @@ const QString FinalMessage = QStringLiteral("Правильно! Ты выпол
 
 TForm6::TForm6()
     : ExerciseForm(QRect(285, 104, 665, 504), unit6::z,
-                   {QStringLiteral("Кодирование звука"), Tasks, FinalMessage})
+                   {QStringLiteral("Кодирование звука"), SoundTasks, FinalMessage})
 {
 }
 
