@@ -38,12 +38,11 @@ constexpr QColor AnswerOutline(224, 112, 0);
 struct SystemRow {
     NumberSystem system;
     const char *name;
-    int radix;
 };
-constexpr SystemRow Rows[] = {{NumberSystem::Hex, "HEX", 16},
-                              {NumberSystem::Dec, "DEC", 10},
-                              {NumberSystem::Oct, "OCT", 8},
-                              {NumberSystem::Bin, "BIN", 2}};
+constexpr SystemRow Rows[] = {{NumberSystem::Hex, "HEX"},
+                              {NumberSystem::Dec, "DEC"},
+                              {NumberSystem::Oct, "OCT"},
+                              {NumberSystem::Bin, "BIN"}};
 
 const char *const Keys[KeypadRows][KeypadColumns] = {
     {"A", "<<", ">>", "CE", "←"}, {"B", "(", ")", "%", "÷"},   {"C", "7", "8", "9", "×"},
@@ -51,10 +50,10 @@ const char *const Keys[KeypadRows][KeypadColumns] = {
 };
 
 // The value as the Calculator writes it: hex and binary digits in groups of four.
-QString written(quint64 value, int radix)
+QString written(quint64 value, NumberSystem system)
 {
-    const QString digits = QString::number(value, radix).toUpper();
-    if (radix != 16 && radix != 2)
+    const QString digits = QString::number(value, CalculatorWindow::radix(system)).toUpper();
+    if (system != NumberSystem::Hex && system != NumberSystem::Bin)
         return digits;
     QString grouped;
     for (qsizetype i = 0; i < digits.size(); ++i) {
@@ -63,23 +62,6 @@ QString written(quint64 value, int radix)
         grouped += digits.at(i);
     }
     return grouped;
-}
-
-int radixOf(NumberSystem system)
-{
-    for (const SystemRow &row : Rows) {
-        if (row.system == system)
-            return row.radix;
-    }
-    return 10;
-}
-
-// A digit key the chosen system has no use for is greyed out, as the Calculator does.
-bool keyEnabled(const QString &caption, int radix)
-{
-    bool isDigit = false;
-    const int digit = caption.toInt(&isDigit, 16);
-    return caption.size() != 1 || !isDigit || digit < radix;
 }
 
 void drawTitleBar(QPainter &painter)
@@ -114,7 +96,7 @@ void drawDisplay(QPainter &painter, NumberSystem typedIn, quint64 value)
     painter.setPen(Qt::black);
     painter.setFont(sansFont(38, QFont::Bold));
     painter.drawText(QRectF(Margin, DisplayTop, Width - 2 * Margin, 56),
-                     Qt::AlignRight | Qt::AlignVCenter, written(value, radixOf(typedIn)));
+                     Qt::AlignRight | Qt::AlignVCenter, written(value, typedIn));
 }
 
 // The answer of a conversion from decimal is read in the BIN row, from binary in the DEC row.
@@ -134,7 +116,7 @@ void drawSystemRows(QPainter &painter, NumberSystem typedIn, quint64 value)
         painter.drawText(box.adjusted(12, 0, 0, 0), Qt::AlignVCenter,
                          QString::fromLatin1(row.name));
         painter.setFont(sansFont(14));
-        painter.drawText(box.adjusted(64, 0, 0, 0), Qt::AlignVCenter, written(value, row.radix));
+        painter.drawText(box.adjusted(64, 0, 0, 0), Qt::AlignVCenter, written(value, row.system));
         if (row.system == answer) {
             painter.setPen(QPen(AnswerOutline, 2));
             painter.setBrush(Qt::NoBrush);
@@ -145,7 +127,6 @@ void drawSystemRows(QPainter &painter, NumberSystem typedIn, quint64 value)
 
 void drawKeypad(QPainter &painter, NumberSystem typedIn)
 {
-    const int radix = radixOf(typedIn);
     const qreal keyWidth = (Width - 2.0 * Margin - (KeypadColumns - 1) * KeyGap) / KeypadColumns;
     const qreal keyHeight = (Height - Margin - KeypadTop - (KeypadRows - 1.0) * KeyGap) / KeypadRows;
     painter.setFont(sansFont(15));
@@ -162,7 +143,7 @@ void drawKeypad(QPainter &painter, NumberSystem typedIn)
             painter.setBrush(equals ? Accent : digit ? DigitFace : KeyFace);
             painter.drawRoundedRect(key.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
             painter.setPen(equals                          ? QColor(Qt::white)
-                           : keyEnabled(caption, radix) ? QColor(Qt::black)
+                           : CalculatorWindow::keyEnabled(caption, typedIn) ? QColor(Qt::black)
                                                         : DisabledText);
             painter.drawText(key, Qt::AlignCenter, caption);
         }
