@@ -186,10 +186,10 @@ void TestTeacherGuide::answersAreTheExercisesOwn()
     for (int number = 1; number <= exercise->taskCount(); ++number) {
         const QStringList words = shownText(answers.at(number - 1)).split(u' ');
         QVERIFY2(words == programAnswer(exercise->task(number)),
-                 qPrintable(QStringLiteral("the guide's answer of task %1 is «%2», the program's «%3»")
-                                .arg(number)
-                                .arg(words.join(u' '), programAnswer(exercise->task(number))
-                                                           .join(u' '))));
+                 qPrintable(
+                     QStringLiteral("the guide's answer of task %1 is «%2», the program's «%3»")
+                         .arg(number)
+                         .arg(words.join(u' '), programAnswer(exercise->task(number)).join(u' '))));
     }
 }
 
@@ -199,12 +199,11 @@ void TestTeacherGuide::quotesAreTheProgramsOwn()
     QVERIFY(!quotes.isEmpty());
     for (const QString &quote : quotes) {
         const QString quoted = guideQuote(quote);
-        const bool said = std::any_of(ProgramTexts.begin(), ProgramTexts.end(),
-                                      [&](const ProgramText &text) {
-                                          return writeTheSame(quoted, text.text);
-                                      });
-        QVERIFY2(said, qPrintable(QStringLiteral("the program never says «%1»")
-                                      .arg(shownText(quote))));
+        const bool said =
+            std::any_of(ProgramTexts.begin(), ProgramTexts.end(),
+                        [&](const ProgramText &text) { return writeTheSame(quoted, text.text); });
+        QVERIFY2(said,
+                 qPrintable(QStringLiteral("the program never says «%1»").arg(shownText(quote))));
     }
 }
 
@@ -213,8 +212,8 @@ void TestTeacherGuide::quotesAreTheProgramsOwn()
 void TestTeacherGuide::everyFailureOfATaskFileIsInTheTable()
 {
     QStringList rows;
-    for (const QString &cell :
-         elementsOfClass(elementWithId(QStringLiteral("error-messages")), QStringLiteral("message")))
+    for (const QString &cell : elementsOfClass(elementWithId(QStringLiteral("error-messages")),
+                                               QStringLiteral("message")))
         rows << guideQuote(cell);
     int failures = 0;
     for (const ProgramText &text : ProgramTexts) {

@@ -45,8 +45,8 @@ constexpr SystemRow Rows[] = {{NumberSystem::Hex, "HEX"},
                               {NumberSystem::Bin, "BIN"}};
 
 const char *const Keys[KeypadRows][KeypadColumns] = {
-    {"A", "<<", ">>", "CE", "←"}, {"B", "(", ")", "%", "÷"},   {"C", "7", "8", "9", "×"},
-    {"D", "4", "5", "6", "−"},    {"E", "1", "2", "3", "+"},   {"F", "+/−", "0", ",", "="},
+    {"A", "<<", ">>", "CE", "←"}, {"B", "(", ")", "%", "÷"}, {"C", "7", "8", "9", "×"},
+    {"D", "4", "5", "6", "−"},    {"E", "1", "2", "3", "+"}, {"F", "+/−", "0", ",", "="},
 };
 
 // The value as the Calculator writes it: hex and binary digits in groups of four.
@@ -102,7 +102,8 @@ void drawDisplay(QPainter &painter, NumberSystem typedIn, quint64 value)
 // The answer of a conversion from decimal is read in the BIN row, from binary in the DEC row.
 void drawSystemRows(QPainter &painter, NumberSystem typedIn, quint64 value)
 {
-    const NumberSystem answer = typedIn == NumberSystem::Dec ? NumberSystem::Bin : NumberSystem::Dec;
+    const NumberSystem answer =
+        typedIn == NumberSystem::Dec ? NumberSystem::Bin : NumberSystem::Dec;
     for (int index = 0; index < 4; ++index) {
         const SystemRow &row = Rows[index];
         const QRectF box(Margin, RowsTop + index * RowHeight, Width - 2 * Margin, RowHeight - 2);
@@ -128,7 +129,8 @@ void drawSystemRows(QPainter &painter, NumberSystem typedIn, quint64 value)
 void drawKeypad(QPainter &painter, NumberSystem typedIn)
 {
     const qreal keyWidth = (Width - 2.0 * Margin - (KeypadColumns - 1) * KeyGap) / KeypadColumns;
-    const qreal keyHeight = (Height - Margin - KeypadTop - (KeypadRows - 1.0) * KeyGap) / KeypadRows;
+    const qreal keyHeight =
+        (Height - Margin - KeypadTop - (KeypadRows - 1.0) * KeyGap) / KeypadRows;
     painter.setFont(sansFont(15));
     for (int row = 0; row < KeypadRows; ++row) {
         for (int column = 0; column < KeypadColumns; ++column) {
@@ -142,9 +144,11 @@ void drawKeypad(QPainter &painter, NumberSystem typedIn)
             painter.setPen(KeyEdge);
             painter.setBrush(equals ? Accent : digit ? DigitFace : KeyFace);
             painter.drawRoundedRect(key.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-            painter.setPen(equals                          ? QColor(Qt::white)
-                           : CalculatorWindow::keyEnabled(caption, typedIn) ? QColor(Qt::black)
-                                                        : DisabledText);
+            QColor captionColor =
+                CalculatorWindow::keyEnabled(caption, typedIn) ? QColor(Qt::black) : DisabledText;
+            if (equals)
+                captionColor = Qt::white;
+            painter.setPen(captionColor);
             painter.drawText(key, Qt::AlignCenter, caption);
         }
     }
