@@ -53,6 +53,10 @@ public:
     TButton *Button1 = nullptr;
     TButton *Button2 = nullptr;
 
+    // The exercise's task table; a row counted from 1.
+    int taskCount() const { return int(rules.tasks.size()); }
+    const ExerciseTask &task(int number) const { return rules.tasks.at(number - 1); }
+
     static const QString WrongAnswer;
     static const QString RightAnswer;
     // The final message of the text, number and graphics exercises.
@@ -108,10 +112,6 @@ protected:
     // button, its heading and its text, after the instruction line where that is new to the
     // pupil, and then the field where the keyboard focus is.
     void announceTask();
-    int taskCount() const { return int(rules.tasks.size()); }
-    // The row of the task table, counted from 1.
-    const ExerciseTask &task(int number) const { return rules.tasks.at(number - 1); }
-
     int &z;
 
 private:

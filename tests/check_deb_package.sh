@@ -81,6 +81,8 @@ done
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
+"$source/tests/guide-opens-offline.sh" "$root/usr/share/doc/bitovichok/teacher-guide.html" ||
+    fail "the teacher's guide does not open offline"
 entry=$root/usr/share/applications/$app_id.desktop
 metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects the desktop entry"
@@ -150,12 +152,12 @@ releases_metainfo=$(awk '/<release / { split($0, a, "\""); v = a[2]; d = a[4]; n
 [[ $releases_metainfo == "$releases_md" ]] ||
     fail "the metainfo has the releases '$releases_metainfo', CHANGELOG.md '$releases_md'"
 
-# The metainfo's screenshots are the committed ones of docs/, at https addresses.
+# The metainfo's screenshots are the committed ones of docs/guide/, at https addresses.
 mapfile -t screenshots < <(sed -n 's|.*<image>\(.*\)</image>.*|\1|p' "$metainfo")
 ((${#screenshots[@]} > 0)) || fail "the metainfo has no screenshots"
 for url in "${screenshots[@]}"; do
-    [[ $url == https://* && -f $source/docs/$(basename "$url") ]] ||
-        fail "the screenshot $url is no https address of a picture in docs/"
+    [[ $url == https://* && -f $source/docs/guide/$(basename "$url") ]] ||
+        fail "the screenshot $url is no https address of a picture in docs/guide/"
 done
 
 # Hardened as Debian builds its packages: relocations read-only (GNU_RELRO) and bound at

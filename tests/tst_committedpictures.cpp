@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QPainter>
 #include <QVersionNumber>
@@ -57,7 +58,8 @@ QByteArray committedBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The picture files of the project tree, relative to its root.
+// The picture files of the trainer's folders, relative to the project root. (The teacher's
+// guide's folder holds the screenshots' pictures beside the generator's.)
 QStringList committedPictures()
 {
     QStringList paths;
@@ -166,9 +168,13 @@ void TestCommittedPictures::everyPictureIsTheGenerators()
     };
     QVERIFY2((committed - generated).isEmpty(),
              ("not drawn by the generator: " + listed(committed - generated)).constData());
-    QVERIFY2(
-        (generated - committed).isEmpty(),
-        ("drawn by the generator, not committed: " + listed(generated - committed)).constData());
+    QSet<QString> notCommitted;
+    for (const QString &path : generated) {
+        if (!QFileInfo::exists(ProjectRoot.filePath(path)))
+            notCommitted << path;
+    }
+    QVERIFY2(notCommitted.isEmpty(),
+             ("drawn by the generator, not committed: " + listed(notCommitted)).constData());
 }
 
 // The check that holds on every Qt must still catch what a pupil would read otherwise.

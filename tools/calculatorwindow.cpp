@@ -60,21 +60,6 @@ constexpr int BitsPerGroup = 4;
 constexpr int GroupsPerRow = 8;
 constexpr int BitRows = 2;
 
-int radix(CalculatorWindow::NumberSystem system)
-{
-    switch (system) {
-    case CalculatorWindow::NumberSystem::Hex:
-        return 16;
-    case CalculatorWindow::NumberSystem::Dec:
-        return 10;
-    case CalculatorWindow::NumberSystem::Oct:
-        return 8;
-    case CalculatorWindow::NumberSystem::Bin:
-        return 2;
-    }
-    return 10;
-}
-
 QRectF switchGroup(const QRect &frame, int group)
 {
     return QRectF(frame.left() + Margin,
@@ -108,15 +93,29 @@ void drawRadioGroup(QPainter &painter, const QRectF &group, const QStringList &n
     }
 }
 
-// A hex digit or a decimal digit that the chosen number system has no use for is greyed out.
-bool keyEnabled(const QString &caption, int radix)
+} // namespace
+
+int CalculatorWindow::radix(NumberSystem system)
+{
+    switch (system) {
+    case NumberSystem::Hex:
+        return 16;
+    case NumberSystem::Dec:
+        return 10;
+    case NumberSystem::Oct:
+        return 8;
+    case NumberSystem::Bin:
+        return 2;
+    }
+    return 10;
+}
+
+bool CalculatorWindow::keyEnabled(const QString &caption, NumberSystem system)
 {
     bool isDigit = false;
     const int digit = caption.toInt(&isDigit, 16);
-    return caption.size() != 1 || !isDigit || digit < radix;
+    return caption.size() != 1 || !isDigit || digit < radix(system);
 }
-
-} // namespace
 
 CalculatorWindow::CalculatorWindow(const QRect &frame, NumberSystem system, quint64 value)
     : frame(frame), system(system), value(value)
@@ -311,7 +310,7 @@ void CalculatorWindow::drawKeypad(QPainter &painter) const
             painter.setBrush(shade);
             painter.drawRoundedRect(key.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
             const QString &caption = keyCaptions[row][column];
-            painter.setPen(keyEnabled(caption, radix(system)) ? Qt::black : DisabledGrey);
+            painter.setPen(keyEnabled(caption, system) ? Qt::black : DisabledGrey);
             painter.drawText(key, Qt::AlignCenter, caption);
         }
     }

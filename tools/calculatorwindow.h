@@ -14,6 +14,10 @@ class CalculatorWindow
 {
 public:
     enum class NumberSystem { Hex, Dec, Oct, Bin };
+    static int radix(NumberSystem system);
+    // A hex digit or a decimal digit that the chosen number system has no use for is greyed
+    // out on the keypad.
+    static bool keyEnabled(const QString &keyCaption, NumberSystem system);
 
     // The window fills the frame; it shows the value in the chosen number system, with a
     // word size of eight bytes.

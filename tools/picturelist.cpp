@@ -4,11 +4,13 @@
 
 #include "appicon.h"
 #include "binarydigits.h"
+#include "calculatorexamples.h"
 #include "calculatorillustration.h"
 #include "codedpicture.h"
 #include "graphicstasks.h"
 #include "illustration.h"
 #include "lettercodetable.h"
+#include "programmercalculator.h"
 #include "reverseconversion.h"
 #include "soundtasks.h"
 #include "wavedrawing.h"
@@ -38,6 +40,18 @@ QList<GeneratedPicture> generatedPictures()
         {QStringLiteral("data/17.png"), drawSoundTask2Wave},
         {QStringLiteral("data/18.png"), drawSoundTask2Discretized},
         {QStringLiteral("pictures/binary-digits.jpg"), drawBinaryDigits},
+        // The teacher's guide shows today's Calculator doing the conversions of the exercise's
+        // pictures.
+        {QStringLiteral("docs/guide/calculator-decimal-to-binary.png"),
+         [] {
+             return drawProgrammerCalculator(CalculatorWindow::NumberSystem::Dec,
+                                             CalculatorExamples::DecimalToBinary);
+         }},
+        {QStringLiteral("docs/guide/calculator-binary-to-decimal.png"),
+         [] {
+             return drawProgrammerCalculator(CalculatorWindow::NumberSystem::Bin,
+                                             CalculatorExamples::BinaryToDecimal);
+         }},
     };
     // The pictures whose code rows the pupil writes, drawn from the rows of their tasks.
     for (const ExerciseTask &task : GraphicsTasks) {

@@ -15,6 +15,6 @@ struct GeneratedPicture {
     std::function<QImage()> draw;
 };
 
-// Every picture of the trainer: those built into the program, the data files and the
-// program's icon in each of its sizes.
+// Every picture of the trainer: those built into the program, the data files, the program's
+// icon in each of its sizes and the drawings of the teacher's guide.
 QList<GeneratedPicture> generatedPictures();

@@ -19,8 +19,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 
 namespace
 {
@@ -48,6 +51,37 @@ void paintRows(int first, int last)
                 press(Form5->shape((row - 1) * unit5::GridSize + column));
         }
     }
+}
+
+// The error box a teacher's faulty 1.txt brings up as the graphics exercise opens: a space in
+// place of a digit, as the teacher's guide's example has it. The box is saved and answered OK.
+bool saveErrorBox(const QDir &folder)
+{
+    QTemporaryDir faultyData;
+    for (const QString &file : QDir().entryList(QDir::Files))
+        QFile::copy(file, QDir(faultyData.path()).filePath(file));
+    QFile codeRows(QDir(faultyData.path()).filePath(QStringLiteral("1.txt")));
+    if (!codeRows.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray rows = codeRows.readAll();
+    rows[rows.indexOf('\n', rows.indexOf('\n') + 1) + 5] = ' ';
+    codeRows.seek(0);
+    codeRows.write(rows);
+    codeRows.close();
+
+    const QString dataFolder = QDir::currentPath();
+    QDir::setCurrent(faultyData.path());
+    bool saved = false;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        saved = save(box, folder, "error-box.png");
+        box->button(QMessageBox::Ok)->click();
+    });
+    Form5->open();
+    QDir::setCurrent(dataFolder);
+    return saved;
 }
 
 } // namespace
@@ -117,6 +151,8 @@ int main(int argc, char *argv[])
     Form2->open();
     saved = save(Form2, folder, "about-window.png") && saved;
     Form2->close();
+
+    saved = saveErrorBox(folder) && saved;
 
     if (!saved)
         QTextStream(stderr) << "screenshots: cannot write into " << folder.path() << '\n';

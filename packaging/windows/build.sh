@@ -51,6 +51,7 @@ cmake --install "$build" --prefix "$stage"
 { printf '\xef\xbb\xbf'; sed 's/$/\r/' packaging/windows/README.txt; } > "$stage/README.txt"
 find "$stage" -type f \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 packaging/windows/check-imports.sh "$stage"
+tests/guide-opens-offline.sh "$stage/teacher-guide.html"
 chmod -R u=rwX,go=rX "$stage"
 find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 # Every list of files is sorted, so that the packages hold them in one order.
