@@ -33,7 +33,7 @@ sample_cores() {
 }
 sample_cores >"$folder/cpu.log" &
 sampler=$!
-trap 'kill $sampler 2>/dev/null' EXIT
+trap 'kill $sampler 2>/dev/null || true' EXIT
 
 status=0
 unshare --pid --fork --mount-proc taskset -c "$cores" \
