@@ -3,8 +3,9 @@
 # Read by every project() of the Windows Qt's build (CMAKE_PROJECT_INCLUDE, build-qt.sh). Qt
 # builds most of its modules as unity builds (several source files compiled as one), but not
 # two of the largest: Gui on Windows, and the HarfBuzz it bundles, whose files each read the
-# same large headers again. Once every target of Qt is made, both are turned into unity builds
-# too: nearly half of the whole build's compile time.
+# same large headers again; the two were half of the whole build's compile time. Once every
+# target of Qt is made, both are turned into unity builds too: the whole build then takes a
+# quarter less.
 # - Gui: two of its files define helpers of the same names as others (the Direct3D 11 and 12
 #   back ends; the GDI and DirectWrite font engines' OS/2 table), so they stay apart.
 # - HarfBuzz is written to be compiled as one file. Its subsetter (hb-subset*.cc), which makes
