@@ -65,7 +65,7 @@ mkdir -p "$work/build"
     -no-feature-sql -no-feature-network -no-feature-xml -no-feature-printsupport \
     -no-feature-gif -no-feature-ico -no-feature-pdf -- \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DQT_BUILD_BENCHMARKS=OFF \
-    -DFEATURE_proxymodel=OFF -DFEATURE_stringlistmodel=OFF \
+    -DFEATURE_proxymodel=OFF -DFEATURE_stringlistmodel=OFF -DFEATURE_mimetype=OFF \
     -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF -DFEATURE_xmlstream=OFF \
     -DFEATURE_jalalicalendar=OFF -DFEATURE_hijricalendar=OFF \
     -DFEATURE_filesystemmodel=OFF -DFEATURE_movie=OFF -DFEATURE_picture=OFF \
