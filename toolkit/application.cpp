@@ -4,6 +4,9 @@
 
 #include "qttranslation.h"
 #include "style.h"
+#ifdef Q_OS_WASM
+#include "browserpage.h"
+#endif
 
 #include <QApplication>
 #include <QEvent>
@@ -12,6 +15,19 @@
 
 TApplication *Application = nullptr;
 
+namespace
+{
+
+// In a page the main loop never returns: the page learns of the end from the program's exit.
+void endInPage([[maybe_unused]] int exitStatus)
+{
+#ifdef Q_OS_WASM
+    endProgramInPage(exitStatus);
+#endif
+}
+
+} // namespace
+
 TApplication::TApplication()
 {
     Q_ASSERT(!Application);
@@ -19,6 +35,9 @@ TApplication::TApplication()
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new TStyle);
     installQtTranslation(this);
+#ifdef Q_OS_WASM
+    bringArialStandIn();
+#endif
 }
 
 TApplication::~TApplication()
@@ -54,8 +73,10 @@ void TApplication::Terminate()
     terminated = true;
     for (QEventLoop *loop : std::as_const(modalLoops))
         loop->exit(1);
-    if (running)
+    if (running) {
         QApplication::exit(1);
+        endInPage(1);
+    }
 }
 
 void TApplication::enterModalLoop(QEventLoop *loop)
@@ -70,7 +91,9 @@ void TApplication::leaveModalLoop(QEventLoop *loop)
 
 bool TApplication::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == mainForm && event->type() == QEvent::Close && running)
+    if (watched == mainForm && event->type() == QEvent::Close && running) {
         QApplication::quit();
+        endInPage(0);
+    }
     return QObject::eventFilter(watched, event);
 }

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2027 Команда Битовичка <bitovichok@example.org>
+#include "browserpage.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QTimer>
+
+#include <emscripten/emscripten.h>
+
+void bringArialStandIn()
+{
+    // The fonts are built into the program (packaging/browser/program.cmake).
+    const QStringList fonts = QDir(QStringLiteral(":/fonts/liberation")).entryList(QDir::Files);
+    for (const QString &font : fonts)
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/liberation/") + font);
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}
+
+void endProgramInPage(int exitStatus)
+{
+    QTimer::singleShot(0, [exitStatus] { emscripten_force_exit(exitStatus); });
+}
