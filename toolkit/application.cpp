@@ -4,6 +4,7 @@
 
 #include "qttranslation.h"
 #include "style.h"
+#include "windowdesign.h"
 #ifdef Q_OS_WASM
 #include "browserpage.h"
 #endif
@@ -61,7 +62,7 @@ int TApplication::Run()
 {
     if (terminated || !mainForm)
         return 1;
-    mainForm->show();
+    showAsDesigned(mainForm);
     running = true;
     const int result = QApplication::exec();
     running = false;
