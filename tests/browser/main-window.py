@@ -15,8 +15,9 @@ import sys
 from chromium import Browser, PageServer
 
 MAIN_WINDOW_SIZE = (712, 413)
-# The tooltip-coloured background of every window of the trainer.
-WINDOW_COLOUR = [255, 255, 225]
+# The tooltip-coloured background of every window of the trainer: the tooltip colour of Qt's
+# palette in the browser.
+WINDOW_COLOUR = [255, 255, 220]
 
 # The drawing surfaces of Qt's windows, which Qt keeps in a shadow tree of the page's
 # container, with their places on the page and whether anything but one colour is drawn.
