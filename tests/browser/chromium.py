@@ -117,16 +117,6 @@ class Browser:
             raise RuntimeError(f'{expression}: {result["exceptionDetails"]}')
         return result['result'].get('value')
 
-    def wait_for(self, expression, timeout=60):
-        """Waits until the expression is true in the page, and returns its value."""
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            value = self.evaluate(expression)
-            if value:
-                return value
-            time.sleep(0.1)
-        raise TimeoutError(f'not within {timeout} s: {expression}')
-
     def console(self):
         """What the page wrote to its console so far."""
         self.evaluate('0')
