@@ -6,9 +6,9 @@
     missing-task-file.py PAGE_FOLDER
 
 On a copy of the folder without 1.txt: opening the graphics exercise brings the error box over
-the main window instead of the exercise; OK (Enter) goes back to the main window; once the
-teacher has put the file back on the server, the exercise opens with it; with the file gone
-again, «Отмена» (Escape) ends the program and the page says so.
+the main window instead of the exercise; OK goes back to the main window; once the teacher has
+put the file back on the server, the exercise opens with it; with the file gone again,
+«Отмена» ends the program and the page says so.
 """
 
 import os
@@ -20,6 +20,9 @@ from trainerpage import MAIN_WINDOW_SIZE, TrainerPage
 
 # Button3, «Кодирование графики», in the main window's area.
 GRAPHICS_BUTTON = (440 + 89, 216 + 12)
+# The error box's buttons, from its bottom right corner, as Qt lays them out in the browser.
+OK_BUTTON = (137, 25)
+CANCEL_BUTTON = (51, 25)
 
 
 def others(windows):
@@ -32,6 +35,11 @@ def open_error_box(page):
     print('error box:', error_box)
     # A box, not the exercise window, which is about as large as the main window.
     assert error_box['height'] < 200, error_box
+    return error_box
+
+
+def click_in_box(page, box, button):
+    page.click(box['x'] + box['width'] - button[0], box['y'] + box['height'] - button[1])
 
 
 def main():
@@ -43,8 +51,7 @@ def main():
     try:
         page = TrainerPage(served)
         try:
-            open_error_box(page)
-            page.press('Enter')
+            click_in_box(page, open_error_box(page), OK_BUTTON)
             page.wait_for_windows(lambda windows: windows and not others(windows))
             assert page.message() == '', page.message()
 
@@ -59,8 +66,7 @@ def main():
         os.remove(os.path.join(served, '1.txt'))
         page = TrainerPage(served)
         try:
-            open_error_box(page)
-            page.press('Escape')
+            click_in_box(page, open_error_box(page), CANCEL_BUTTON)
             message = page.wait_for_message()
             assert message == 'Битовичок закончил работу.', message
             assert page.windows() == [], page.windows()

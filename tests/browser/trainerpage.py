@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2027 Команда Битовичка <bitovichok@example.org>
 """The trainer's page in a headless Chromium, as a pupil meets it: its windows, where they are
-and what they show, clicks into them, keys, and the page's own message."""
+and what they show, clicks into them, and the page's own message."""
 
 import time
 
@@ -50,10 +50,6 @@ MESSAGE = '''(() => {
       : document.getElementById('message-text').textContent;
 })()'''
 
-# DevTools' key codes of the keys the checks press.
-KEYS = {'Enter': 13, 'Escape': 27}
-
-
 class TrainerPage:
     """Serves `folder`, opens its page and waits for the main window."""
 
@@ -98,11 +94,6 @@ class TrainerPage:
         for kind in ('mousePressed', 'mouseReleased'):
             self.browser.call('Input.dispatchMouseEvent', type=kind, x=x, y=y, button='left',
                               clickCount=1)
-
-    def press(self, key):
-        for kind in ('rawKeyDown', 'keyUp'):
-            self.browser.call('Input.dispatchKeyEvent', type=kind, key=key, code=key,
-                              windowsVirtualKeyCode=KEYS[key])
 
     def close(self):
         for line in self.browser.console():
