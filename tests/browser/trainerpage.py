@@ -91,6 +91,8 @@ class TrainerPage:
         self.click(self.main_window['x'] + x, self.main_window['y'] + MENU_BAR_HEIGHT + y)
 
     def click(self, x, y):
+        """A pupil's click: the pointer comes to the point, then presses and releases."""
+        self.browser.call('Input.dispatchMouseEvent', type='mouseMoved', x=x, y=y)
         for kind in ('mousePressed', 'mouseReleased'):
             self.browser.call('Input.dispatchMouseEvent', type=kind, x=x, y=y, button='left',
                               clickCount=1)
