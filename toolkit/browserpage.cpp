@@ -5,9 +5,10 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
-#include <QTimer>
 
 #include <emscripten/emscripten.h>
+
+#include <cstdint>
 
 void bringArialStandIn()
 {
@@ -20,5 +21,11 @@ void bringArialStandIn()
 
 void endProgramInPage(int exitStatus)
 {
-    QTimer::singleShot(0, [exitStatus] { emscripten_force_exit(exitStatus); });
+    // From the browser's own timer, once the handler that ends the program has returned: Qt's
+    // timers may no longer run once its main loop has been told to exit.
+    emscripten_async_call(
+        [](void *status) {
+            emscripten_force_exit(static_cast<int>(reinterpret_cast<intptr_t>(status)));
+        },
+        reinterpret_cast<void *>(static_cast<intptr_t>(exitStatus)), 0);
 }

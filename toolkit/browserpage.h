@@ -9,6 +9,6 @@
 void bringArialStandIn();
 
 // In the browser the main event loop never returns, so the page would never learn that the
-// program ended: once the event loop has closed the windows, the program exits with this
-// status, which the page's loader reports to the page.
+// program ended: right after the handler that ends it, the program exits with this status,
+// which the page's loader reports to the page.
 void endProgramInPage(int exitStatus);
