@@ -8,8 +8,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include <cstdint>
-
 void bringArialStandIn()
 {
     // The fonts are built into the program (packaging/browser/program.cmake).
@@ -21,11 +19,5 @@ void bringArialStandIn()
 
 void endProgramInPage(int exitStatus)
 {
-    // From the browser's own timer, once the handler that ends the program has returned: Qt's
-    // timers may no longer run once its main loop has been told to exit.
-    emscripten_async_call(
-        [](void *status) {
-            emscripten_force_exit(static_cast<int>(reinterpret_cast<intptr_t>(status)));
-        },
-        reinterpret_cast<void *>(static_cast<intptr_t>(exitStatus)), 0);
+    emscripten_force_exit(exitStatus);
 }

@@ -8,7 +8,8 @@
 // Liberation Sans, which has Arial's metrics, so that the windows are laid out as designed.
 void bringArialStandIn();
 
-// In the browser the main event loop never returns, so the page would never learn that the
-// program ended: right after the handler that ends it, the program exits with this status,
-// which the page's loader reports to the page.
+// In the browser the page learns that the program ended only from emscripten's exit, which Qt's
+// loader reports to the page. The program exits with this status at once, from the handler
+// that ends it: left to unwind the nested event loops (Asyncify) and the main one first, it
+// sometimes stopped with "memory access out of bounds" instead, and the page kept waiting.
 void endProgramInPage(int exitStatus);
