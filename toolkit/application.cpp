@@ -16,19 +16,6 @@
 
 TApplication *Application = nullptr;
 
-namespace
-{
-
-// In a page the main loop never returns: the page learns of the end from the program's exit.
-void endInPage([[maybe_unused]] int exitStatus)
-{
-#ifdef Q_OS_WASM
-    endProgramInPage(exitStatus);
-#endif
-}
-
-} // namespace
-
 TApplication::TApplication()
 {
     Q_ASSERT(!Application);
@@ -72,12 +59,14 @@ int TApplication::Run()
 void TApplication::Terminate()
 {
     terminated = true;
+#ifdef Q_OS_WASM
+    endProgramInPage(1);
+#else
     for (QEventLoop *loop : std::as_const(modalLoops))
         loop->exit(1);
-    if (running) {
+    if (running)
         QApplication::exit(1);
-        endInPage(1);
-    }
+#endif
 }
 
 void TApplication::enterModalLoop(QEventLoop *loop)
@@ -93,8 +82,11 @@ void TApplication::leaveModalLoop(QEventLoop *loop)
 bool TApplication::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == mainForm && event->type() == QEvent::Close && running) {
+#ifdef Q_OS_WASM
+        endProgramInPage(0);
+#else
         QApplication::quit();
-        endInPage(0);
+#endif
     }
     return QObject::eventFilter(watched, event);
 }

@@ -8,6 +8,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstdint>
+
 void bringArialStandIn()
 {
     // The fonts are built into the program (packaging/browser/program.cmake).
@@ -19,5 +21,9 @@ void bringArialStandIn()
 
 void endProgramInPage(int exitStatus)
 {
-    emscripten_force_exit(exitStatus);
+    emscripten_async_call(
+        [](void *status) {
+            emscripten_force_exit(static_cast<int>(reinterpret_cast<intptr_t>(status)));
+        },
+        reinterpret_cast<void *>(static_cast<intptr_t>(exitStatus)), 0);
 }

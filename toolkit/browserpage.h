@@ -9,7 +9,8 @@
 void bringArialStandIn();
 
 // In the browser the page learns that the program ended only from emscripten's exit, which Qt's
-// loader reports to the page. The program exits with this status at once, from the handler
-// that ends it: left to unwind the nested event loops (Asyncify) and the main one first, it
-// sometimes stopped with "memory access out of bounds" instead, and the page kept waiting.
+// loader reports to the page. The program exits with this status in the browser's next turn,
+// from the browser's own timer, with its event loops left as they are: ending them first
+// (Asyncify unwinding the nested ones) sometimes stopped the program with "memory access out
+// of bounds" or "null function" instead, and the page kept waiting.
 void endProgramInPage(int exitStatus);
