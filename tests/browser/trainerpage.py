@@ -56,10 +56,14 @@ class TrainerPage:
     def __init__(self, folder):
         self.server = PageServer(folder)
         self.browser = Browser()
-        self.browser.call('Page.navigate', url=self.server.url + 'index.html')
-        self.main_window = self.wait_for_windows(
-            lambda windows: [w for w in windows
-                             if (w['width'], w['height']) == MAIN_WINDOW_SIZE])[0]
+        try:
+            self.browser.call('Page.navigate', url=self.server.url + 'index.html')
+            self.main_window = self.wait_for_windows(
+                lambda windows: [w for w in windows
+                                 if (w['width'], w['height']) == MAIN_WINDOW_SIZE])[0]
+        except BaseException:
+            self.close()
+            raise
 
     def windows(self):
         return self.browser.evaluate(WINDOWS)
