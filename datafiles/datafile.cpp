@@ -3,6 +3,9 @@
 #include "datafile.h"
 
 #include "failure.h"
+#ifdef Q_OS_WASM
+#include "servedfile.h"
+#endif
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +14,9 @@ DataFile::DataFile(QFile &file, QString failure) : file(file), failure(std::move
 
 void DataFile::openForReading(qint64 maxBytes, const QString &tooLarge)
 {
+#ifdef Q_OS_WASM
+    bringServedFile(file.fileName());
+#endif
     const QFileInfo info(file.fileName());
     if (!info.exists())
         fail(QStringLiteral("файл не найден."));

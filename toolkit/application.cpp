@@ -4,6 +4,10 @@
 
 #include "qttranslation.h"
 #include "style.h"
+#include "windowdesign.h"
+#ifdef Q_OS_WASM
+#include "browserpage.h"
+#endif
 
 #include <QApplication>
 #include <QEvent>
@@ -19,6 +23,9 @@ TApplication::TApplication()
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new TStyle);
     installQtTranslation(this);
+#ifdef Q_OS_WASM
+    bringArialStandIn();
+#endif
 }
 
 TApplication::~TApplication()
@@ -42,7 +49,7 @@ int TApplication::Run()
 {
     if (terminated || !mainForm)
         return 1;
-    mainForm->show();
+    showAsDesigned(mainForm);
     running = true;
     const int result = QApplication::exec();
     running = false;
@@ -52,10 +59,14 @@ int TApplication::Run()
 void TApplication::Terminate()
 {
     terminated = true;
+#ifdef Q_OS_WASM
+    endProgramInPage(1);
+#else
     for (QEventLoop *loop : std::as_const(modalLoops))
         loop->exit(1);
     if (running)
         QApplication::exit(1);
+#endif
 }
 
 void TApplication::enterModalLoop(QEventLoop *loop)
@@ -70,7 +81,12 @@ void TApplication::leaveModalLoop(QEventLoop *loop)
 
 bool TApplication::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == mainForm && event->type() == QEvent::Close && running)
+    if (watched == mainForm && event->type() == QEvent::Close && running) {
+#ifdef Q_OS_WASM
+        endProgramInPage(0);
+#else
         QApplication::quit();
+#endif
+    }
     return QObject::eventFilter(watched, event);
 }

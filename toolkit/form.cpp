@@ -51,7 +51,7 @@ bool TForm::open()
     makeControls();
     // Wherever the pupil dragged the window last time, it opens where it was designed to.
     setGeometry(designedArea);
-    show();
+    showAsDesigned(this);
     raise();
     activateWindow();
     // FormActivate is called here and nowhere else: Qt's own show and activation events

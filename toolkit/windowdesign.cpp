@@ -18,3 +18,12 @@ void applyWindowDesign(QWidget *window, const QString &caption, const QRect &cli
     window->setPalette(palette);
     window->setAutoFillBackground(true);
 }
+
+void showAsDesigned(QWidget *window)
+{
+#ifdef Q_OS_WASM
+    window->showNormal();
+#else
+    window->show();
+#endif
+}
