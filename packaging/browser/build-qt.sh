@@ -7,15 +7,18 @@
 #
 #   BITOVICHOK_QT_BROWSER  the install folder (default ~/.cache/bitovichok/qt6-<version>-wasm)
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=packaging/qt-base.sh
+source "$here/../qt-base.sh"
 
 # The host tools (moc, rcc, uic) come from the installed qt6-base-dev, so the source must be
 # of the very same version; Qt and the programs built with it must be compiled by the same
-# emscripten. The build is made again when this script or either package changes.
+# emscripten. The build is made again when this script, qt-base.sh or either package changes.
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
 prefix=${BITOVICHOK_QT_BROWSER:-$HOME/.cache/bitovichok/qt6-$upstream-wasm}
 compiler=$(dpkg-query -W -f='${Package}=${Version}' emscripten)
-stamp="$version $compiler $(sha256sum < "$0" | cut -d' ' -f1)"
+stamp="$version $compiler $(cat "$0" "$here/../qt-base.sh" | sha256sum | cut -d' ' -f1)"
 if [ -f "$prefix/.complete" ] && [ "$(cat "$prefix/.complete")" = "$stamp" ]; then
     echo "$prefix"
     exit 0
@@ -26,27 +29,8 @@ fi
 export EMSDK=/usr/share/emscripten
 export PATH=$EMSDK:$PATH
 
-# The source and the build folder stay until the build is installed, so that an interrupted
-# build goes on where it stopped.
 work=${prefix}.build
-if [ ! -f "$work/source/.extracted" ]; then
-    rm -rf "$work"
-    mkdir -p "$work/apt/sources.list.d" "$work/apt/lists/partial"
-    # A private apt folder that knows the source packages of the suites the machine already
-    # uses; the machine's own apt set-up is left as it is.
-    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-        [ -f "$f" ] && sed -n 's/^deb \(.*\)$/deb-src \1/p' "$f"
-    done > "$work/apt/sources.list.d/source.list"
-    for f in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$f" ] && sed 's/^Types:.*$/Types: deb-src/' "$f" > "$work/apt/sources.list.d/$(basename "$f")"
-    done
-    apt_private=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$work/apt/sources.list.d"
-                 -o "Dir::State::Lists=$work/apt/lists")
-    apt-get "${apt_private[@]}" update
-    (cd "$work" && apt-get "${apt_private[@]}" source --download-only "qt6-base=$version" &&
-         dpkg-source -x --no-check qt6-base_*.dsc source >/dev/null)
-    touch "$work/source/.extracted"
-fi
+fetch_qt_base_source "$work" "$version"
 
 # Only what the trainer uses: Core, Gui, Widgets and the browser's platform plugin, with Qt's
 # bundled zlib, libpng, libjpeg, PCRE2, FreeType and HarfBuzz built in. Static and without
@@ -56,8 +40,8 @@ fi
 # - Debian's tarball has no SQLite, which Qt's default SQL drivers want: SQL is off, as is
 #   everything the trainer does not use: Network (the task files come by the page's own
 #   request), XML, printing, the GIF, ICO and PDF formats.
-# - Off in Core, Gui and Widgets as in the Windows Qt (packaging/windows/build-qt.sh): the
-#   models, widgets and dialogs no window shows.
+# - Off in Core, Gui and Widgets, as in the Windows Qt: the features nothing of the trainer
+#   uses (qt-base.sh).
 # - Optimised for size: a smaller program to download.
 mkdir -p "$work/build"
 (cd "$work/build" && "$work/source/configure" -prefix "$prefix" -platform wasm-emscripten \
@@ -65,24 +49,7 @@ mkdir -p "$work/build"
     -no-feature-sql -no-feature-network -no-feature-xml -no-feature-printsupport \
     -no-feature-gif -no-feature-ico -no-feature-pdf -- \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DQT_BUILD_BENCHMARKS=OFF \
-    -DFEATURE_proxymodel=OFF -DFEATURE_stringlistmodel=OFF -DFEATURE_mimetype=OFF \
-    -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF -DFEATURE_xmlstream=OFF \
-    -DFEATURE_jalalicalendar=OFF -DFEATURE_hijricalendar=OFF \
-    -DFEATURE_filesystemmodel=OFF -DFEATURE_movie=OFF -DFEATURE_picture=OFF \
-    -DFEATURE_systemtrayicon=OFF -DFEATURE_undocommand=OFF \
-    -DFEATURE_listwidget=OFF -DFEATURE_treewidget=OFF \
-    -DFEATURE_tablewidget=OFF -DFEATURE_columnview=OFF -DFEATURE_datawidgetmapper=OFF \
-    -DFEATURE_completer=OFF -DFEATURE_fontcombobox=OFF \
-    -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_keysequenceedit=OFF \
-    -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF -DFEATURE_progressbar=OFF \
-    -DFEATURE_textbrowser=OFF -DFEATURE_syntaxhighlighter=OFF -DFEATURE_splashscreen=OFF \
-    -DFEATURE_splitter=OFF -DFEATURE_toolbox=OFF \
-    -DFEATURE_dockwidget=OFF -DFEATURE_mdiarea=OFF \
-    -DFEATURE_statusbar=OFF -DFEATURE_statustip=OFF -DFEATURE_rubberband=OFF \
-    -DFEATURE_scroller=OFF -DFEATURE_formlayout=OFF \
-    -DFEATURE_colordialog=OFF -DFEATURE_filedialog=OFF -DFEATURE_fontdialog=OFF \
-    -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF -DFEATURE_wizard=OFF \
-    -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF \
+    "${unused_qt_features[@]}" \
     -DQT_UNITY_BUILD=ON)
 cmake --build "$work/build"
 rm -rf "$prefix"
