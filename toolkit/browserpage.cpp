@@ -12,7 +12,7 @@
 
 void bringArialStandIn()
 {
-    // The fonts are built into the program (packaging/browser/program.cmake).
+    // The fonts are built into the program (packaging/browser/page.cmake).
     const QStringList fonts = QDir(QStringLiteral(":/fonts/liberation")).entryList(QDir::Files);
     for (const QString &font : fonts)
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/liberation/") + font);
