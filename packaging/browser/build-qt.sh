@@ -18,7 +18,8 @@ version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
 prefix=${BITOVICHOK_QT_BROWSER:-$HOME/.cache/bitovichok/qt6-$upstream-wasm}
 compiler=$(dpkg-query -W -f='${Package}=${Version}' emscripten)
-stamp="$version $compiler $(cat "$0" "$here/../qt-base.sh" | sha256sum | cut -d' ' -f1)"
+stamp="$version $compiler $(cat "$0" "$here/../qt-base.sh" "$here/../qt-unity-builds.cmake" |
+    sha256sum | cut -d' ' -f1)"
 if [ -f "$prefix/.complete" ] && [ "$(cat "$prefix/.complete")" = "$stamp" ]; then
     echo "$prefix"
     exit 0
@@ -43,12 +44,15 @@ fetch_qt_base_source "$work" "$version"
 # - Off in Core, Gui and Widgets, as in the Windows Qt: the features nothing of the trainer
 #   uses (qt-base.sh).
 # - Optimised for size: a smaller program to download.
+# - Built as a unity build (several source files compiled as one), the bundled HarfBuzz too
+#   (qt-unity-builds.cmake): a shorter build.
 mkdir -p "$work/build"
 (cd "$work/build" && "$work/source/configure" -prefix "$prefix" -platform wasm-emscripten \
     -qt-host-path /usr -release -static -optimize-size -nomake examples -nomake tests \
     -no-feature-sql -no-feature-network -no-feature-xml -no-feature-printsupport \
     -no-feature-gif -no-feature-ico -no-feature-pdf -- \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DQT_BUILD_BENCHMARKS=OFF \
+    -DCMAKE_PROJECT_INCLUDE="$here/../qt-unity-builds.cmake" \
     "${unused_qt_features[@]}" \
     -DQT_UNITY_BUILD=ON)
 cmake --build "$work/build"

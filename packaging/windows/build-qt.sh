@@ -19,8 +19,8 @@ upstream=${version%%+*}
 prefix=${BITOVICHOK_QT_WINDOWS:-$HOME/.cache/bitovichok/qt6-$upstream-mingw-w64}
 compilers=$(dpkg-query -W -f='${Package}=${Version} ' gcc-mingw-w64-x86-64-posix \
                 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
-stamp="$version ${compilers% } $(cat "$0" "$here/../qt-base.sh" "$here/mingw-w64-x86_64.cmake" "$here/qt-unity-builds.cmake" |
-    sha256sum | cut -d' ' -f1)"
+stamp="$version ${compilers% } $(cat "$0" "$here/../qt-base.sh" "$here/../qt-unity-builds.cmake" \
+    "$here/mingw-w64-x86_64.cmake" | sha256sum | cut -d' ' -f1)"
 if [ -f "$prefix/.complete" ] && [ "$(cat "$prefix/.complete")" = "$stamp" ]; then
     echo "$prefix"
     exit 0
@@ -42,7 +42,7 @@ fetch_qt_base_source "$work" "$version"
 # - Built as a unity build (several source files compiled as one): about half the compile
 #   steps, and a shorter build; Gui and the bundled HarfBuzz too (qt-unity-builds.cmake).
 cmake -S "$work/source" -B "$work/build" -G Ninja \
-    -DCMAKE_PROJECT_INCLUDE="$here/qt-unity-builds.cmake" \
+    -DCMAKE_PROJECT_INCLUDE="$here/../qt-unity-builds.cmake" \
     -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \

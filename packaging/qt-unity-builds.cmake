@@ -1,13 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2027 Команда Битовичка <bitovichok@example.org>
-# Read by every project() of the Windows Qt's build (CMAKE_PROJECT_INCLUDE, build-qt.sh). Qt
-# builds most of its modules as unity builds (several source files compiled as one), but not
-# two of the largest: Gui on Windows, and the HarfBuzz it bundles, whose files each read the
-# same large headers again; the two were half of the whole build's compile time. Once every
-# target of Qt is made, both are turned into unity builds too: the whole build then takes a
-# quarter less.
-# - Gui: two of its files define helpers of the same names as others (the Direct3D 11 and 12
-#   back ends; the GDI and DirectWrite font engines' OS/2 table), so they stay apart.
+# Read by every project() of the Windows and the browser Qt's builds (CMAKE_PROJECT_INCLUDE,
+# windows/build-qt.sh and browser/build-qt.sh). Qt builds most of its modules as unity builds
+# (several source files compiled as one), but not two of the largest: Gui on Windows, and the
+# HarfBuzz it bundles, whose files each read the same large headers again; for Windows the two
+# were half of the whole build's compile time. Once every target of Qt is made, both are
+# turned into unity builds too: the Windows build then takes a quarter less.
+# - Gui: two of its Windows files define helpers of the same names as others (the Direct3D 11
+#   and 12 back ends; the GDI and DirectWrite font engines' OS/2 table), so they stay apart.
 # - HarfBuzz is written to be compiled as one file. Its subsetter (hb-subset*.cc), which makes
 #   font subsets and which nothing in Qt calls, is left out: Gui links the same without it, and
 #   exports the same.
