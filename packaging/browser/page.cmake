@@ -25,6 +25,8 @@ if(NOT EXISTS ${qt_russian})
 endif()
 set_source_files_properties(${qt_russian} PROPERTIES QT_RESOURCE_ALIAS qt/translations/qtbase_ru.qm)
 set_source_files_properties(browser/qt.conf PROPERTIES QT_RESOURCE_ALIAS qt/etc/qt.conf)
+# The resource compiler writes each file's time, and qt.conf's is that of the clone.
+bitovichok_custom_commands_at_source_date()
 qt_add_resources(bitovichok browser_runtime PREFIX "/"
     FILES ${liberation_fonts} ${qt_russian} browser/qt.conf)
 
