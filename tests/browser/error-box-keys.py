@@ -6,8 +6,8 @@
     error-box-keys.py PAGE_FOLDER
 
 On a copy of the folder without 1.txt, opening the graphics exercise brings the error box,
-titled with the program's name. OK has the focus: Space presses it, and the main window stays
-alone a while after; Escape, or Tab to «Отмена» and Enter, end the program and the page says
+titled with the program's name. OK has the focus: Enter and Space press it, and the main window
+stays alone a while after; Escape, or Tab to «Отмена» and Enter, end the program and the page says
 so. The keys come as a keyboard sends them: key down with its text, key up.
 """
 
@@ -30,6 +30,7 @@ KEYS = {
 }
 # The keys pressed in the box, and whether the program goes on (OK) or ends («Отмена»).
 CASES = [
+    (['Enter'], 'ok'),
     (['Space'], 'ok'),
     (['Escape'], 'cancel'),
     (['Tab', 'Enter'], 'cancel'),
@@ -102,7 +103,7 @@ def main():
             check(served, keys, answer)
     finally:
         shutil.rmtree(folder)
-    print('PASS: the error box takes Space, Escape and Tab as on a PC')
+    print('PASS: the error box takes Enter, Space, Escape and Tab as on a PC')
 
 
 if __name__ == '__main__':
