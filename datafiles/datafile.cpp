@@ -15,7 +15,7 @@ DataFile::DataFile(QFile &file, QString failure) : file(file), failure(std::move
 void DataFile::openForReading(qint64 maxBytes, const QString &tooLarge)
 {
 #ifdef Q_OS_WASM
-    bringServedFile(file.fileName());
+    bringServedFile(file.fileName(), maxBytes);
 #endif
     const QFileInfo info(file.fileName());
     if (!info.exists())

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Команда Битовичка <bitovichok@example.org>
-# Shows that the four packages of a commit (the Debian package, the Windows zip, installer and
-# MSI package) are the same bytes whoever builds them, in whichever folder, whenever: makes
-# them in this work tree, which must hold the commit unchanged (on CI a clean clone, whose
-# builds are there already), then in a clean clone of the commit in another folder, and
-# compares them by SHA-256. On a difference it prints diffoscope's summary of it and fails.
-# The second build makes only what the packages need, with the Windows Qt of the cache.
-# Needs the packages of the README's Windows command and git. With --debian-only it makes and
-# compares the Debian package alone, which needs neither: for a release where the Windows
-# packages are not built.
+# Shows that the five packages of a commit (the Debian package, the Windows zip, installer and
+# MSI package, the browser's zip) are the same bytes whoever builds them, in whichever folder,
+# whenever: makes them in this work tree, which must hold the commit unchanged (on CI a clean
+# clone, whose builds are there already), then in a clean clone of the commit in another
+# folder, and compares them by SHA-256. On a difference it prints diffoscope's summary of it and fails.
+# The second build makes only what the packages need, with the Windows Qt and the Qt for
+# WebAssembly of the cache. Needs the packages of the README's Windows and browser commands and
+# git. With --debian-only it makes and compares the Debian package alone, which needs neither:
+# for a release where the Windows and browser packages are not built.
 #
 #   tests/reproducible.sh [--debian-only]
 set -euo pipefail
@@ -22,7 +22,7 @@ if [ -n "$(git -C "$project" status --porcelain)" ]; then
     exit 1
 fi
 
-# Builds the program and the four packages in the work tree TREE (again, where anything is not
+# Builds the program and the five packages in the work tree TREE (again, where anything is not
 # up to date), with its output in the file LOG.
 build_packages() {
     local tree=$1 log=$2 start=$SECONDS
@@ -30,7 +30,9 @@ build_packages() {
         cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release &&
         cmake --build build --target bitovichok bitovichok-check &&
         (cd build && cpack -G DEB) &&
-        { $debian_only || packaging/windows/build.sh --packages-only; }) >"$log" 2>&1; then
+        { $debian_only ||
+            { packaging/windows/build.sh --packages-only && packaging/browser/build.sh; }; }) \
+        >"$log" 2>&1; then
         tail -n 40 "$log" >&2
         echo "reproducible: the packages could not be built in $tree" >&2
         exit 1
@@ -40,7 +42,7 @@ build_packages() {
 packages_of() {
     ls "$1"/build/bitovichok_*_amd64.deb
     $debian_only || ls "$1"/build-windows/packages/*.zip "$1"/build-windows/packages/*.exe \
-        "$1"/build-windows/packages/*.msi
+        "$1"/build-windows/packages/*.msi "$1"/build-browser/packages/*.zip
 }
 
 second=$(mktemp -d /var/tmp/bitovichok-second-build-XXXXXX)
@@ -52,7 +54,7 @@ build_packages "$second/bitovichok" "$second/second-build.log"
 
 mapfile -t first_packages < <(packages_of "$project")
 mapfile -t second_packages < <(packages_of "$second/bitovichok")
-expected=4
+expected=5
 $debian_only && expected=1
 [ "${#first_packages[@]}" = "$expected" ] && [ "${#second_packages[@]}" = "$expected" ] ||
     { echo "reproducible: not $expected package(s) in each build" >&2; exit 1; }

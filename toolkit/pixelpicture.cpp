@@ -36,7 +36,7 @@ QImage pixelPictureFromBytes(const char *bytes, qsizetype size)
     // Each side is checked before the product, which then cannot overflow.
     constexpr quint32 LargestSide = 1 << 14;
     if (width == 0 || height == 0 || width > LargestSide || height > LargestSide ||
-        size - HeaderSize != qsizetype(width) * height * BytesPerPixel)
+        size - HeaderSize != qsizetype(width) * qsizetype(height) * BytesPerPixel)
         return {};
     return QImage(reinterpret_cast<const uchar *>(bytes + HeaderSize), int(width), int(height),
                   qsizetype(width) * BytesPerPixel, PixelFormat);

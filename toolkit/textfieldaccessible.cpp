@@ -32,6 +32,9 @@ public:
         return state;
     }
 
+    // Both bases name a function text: the widget's texts by kind and the text interface's
+    // range of characters, each kept.
+    using SpokenTextInterface::text;
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Value)

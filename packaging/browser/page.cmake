@@ -25,6 +25,8 @@ if(NOT EXISTS ${qt_russian})
 endif()
 set_source_files_properties(${qt_russian} PROPERTIES QT_RESOURCE_ALIAS qt/translations/qtbase_ru.qm)
 set_source_files_properties(browser/qt.conf PROPERTIES QT_RESOURCE_ALIAS qt/etc/qt.conf)
+# The resource compiler writes each file's time, and qt.conf's is that of the clone.
+bitovichok_custom_commands_at_source_date()
 qt_add_resources(bitovichok browser_runtime PREFIX "/"
     FILES ${liberation_fonts} ${qt_russian} browser/qt.conf)
 
@@ -35,14 +37,27 @@ target_link_options(bitovichok PRIVATE "SHELL:-s ASYNCIFY" "SHELL:-s ASYNCIFY_ST
     -Os "SHELL:-s MIN_CHROME_VERSION=109" "SHELL:-s MIN_FIREFOX_VERSION=115")
 
 # The folder a web server serves: the page, Qt's loader, the program and the task files that
-# the program reads from beside the page.
+# the program reads from beside the page; the teacher's guide with its pictures; the program's
+# licence, and those of what is built into it: Qt (with where its source comes from, written by
+# build-qt.sh) and the Liberation fonts. packaging/browser/package.sh adds the note for the
+# teacher and the compressed copies, and makes the zip.
 set(page_dir ${CMAKE_BINARY_DIR}/page)
 set(program_dir $<TARGET_FILE_DIR:bitovichok>)
+set(liberation_copyright /usr/share/doc/fonts-liberation/copyright)
+if(NOT EXISTS ${QT6_INSTALL_PREFIX}/licenses/SOURCE.txt)
+    message(FATAL_ERROR "${QT6_INSTALL_PREFIX}/licenses is missing: build Qt with build-qt.sh")
+endif()
 add_custom_target(bitovichok-page ALL
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${page_dir}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${page_dir}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${page_dir}/guide ${page_dir}/licenses/fonts
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/browser/index.html
         ${program_dir}/bitovichok.js ${program_dir}/bitovichok.wasm ${program_dir}/qtloader.js
-        ${data_files} ${page_dir}
-    DEPENDS bitovichok browser/index.html ${data_files}
+        ${data_files} ${teacher_guide} ${page_dir}
+    COMMAND ${CMAKE_COMMAND} -E copy ${guide_pictures} ${page_dir}/guide
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${page_dir}/LICENSE.txt
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${QT6_INSTALL_PREFIX}/licenses
+        ${page_dir}/licenses/qt
+    COMMAND ${CMAKE_COMMAND} -E copy ${liberation_copyright}
+        ${page_dir}/licenses/fonts/liberation-copyright.txt
+    DEPENDS bitovichok browser/index.html ${data_files} ${teacher_guide} ${guide_pictures}
     VERBATIM)
