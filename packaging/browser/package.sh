@@ -2,11 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2027 Команда Битовичка <bitovichok@example.org>
 # Completes the browser's folder that the build made in BUILD/page and makes of it the zip
-# package in BUILD/packages/. It adds the note for the teacher and, beside each large file, its
-# compressed copies, which a server that can sends in its place (gzip to every browser, brotli
-# to those that ask for it); the originals stay, for a server that sends files as they are.
-# Every file carries the one time of the build (SOURCE_DATE_EPOCH, chosen at the configure) and
-# the same modes, and the zip holds them in one order: the same bytes whoever builds it when.
+# package in BUILD/packages/: adds the note for the teacher and zips the folder, the compressed
+# copies the build put beside the large files included (the originals stay, for a server that
+# sends files as they are). Every file carries the one time of the build (SOURCE_DATE_EPOCH,
+# chosen at the configure) and the same modes, and the zip holds them in one order: the same
+# bytes whoever builds it when.
 #
 #   package.sh BUILD
 set -euo pipefail
@@ -20,11 +20,6 @@ name=bitovichok-$version-browser
 
 # The note as Notepad reads it best, Windows 7's too: with a byte-order mark and CRLF line ends.
 { printf '\xef\xbb\xbf'; sed 's/$/\r/' packaging/browser/README.txt; } > "$page/README.txt"
-# gzip keeps neither the file's name nor its time in the copy (-n).
-for file in index.html qtloader.js bitovichok.js bitovichok.wasm; do
-    gzip -9 -n -k -f "$page/$file"
-    brotli -q 11 -k -f "$page/$file"
-done
 tests/guide-opens-offline.sh "$page/teacher-guide.html"
 chmod -R u=rwX,go=rX "$page"
 find "$page" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +

@@ -36,13 +36,36 @@ qt_add_resources(bitovichok browser_runtime PREFIX "/"
 target_link_options(bitovichok PRIVATE "SHELL:-s ASYNCIFY" "SHELL:-s ASYNCIFY_STACK_SIZE=65536"
     -Os "SHELL:-s MIN_CHROME_VERSION=109" "SHELL:-s MIN_FIREFOX_VERSION=115")
 
-# The folder a web server serves: the page, Qt's loader, the program and the task files that
-# the program reads from beside the page; the teacher's guide with its pictures; the program's
-# licence, and those of what is built into it: Qt (with where its source comes from, written by
-# build-qt.sh) and the Liberation fonts. packaging/browser/package.sh adds the note for the
-# teacher and the compressed copies, and makes the zip.
-set(page_dir ${CMAKE_BINARY_DIR}/page)
 set(program_dir $<TARGET_FILE_DIR:bitovichok>)
+
+# Beside each large file of the page its compressed copies, which a server that can sends in
+# its place (gzip to every browser, brotli to those that ask for it): made when the file
+# changes, not at every build, since brotli's best takes most of a minute for the program.
+# gzip keeps neither the file's name nor its time in the copy (-n).
+find_program(GZIP gzip REQUIRED)
+find_program(BROTLI brotli REQUIRED)
+set(compressed_dir ${CMAKE_BINARY_DIR}/compressed)
+set(compressed_copies)
+foreach(large IN ITEMS ${CMAKE_CURRENT_SOURCE_DIR}/browser/index.html
+        ${program_dir}/qtloader.js ${program_dir}/bitovichok.js ${program_dir}/bitovichok.wasm)
+    cmake_path(GET large FILENAME name)
+    set(copy ${compressed_dir}/${name})
+    add_custom_command(OUTPUT ${copy}.gz ${copy}.br
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${compressed_dir}
+        COMMAND ${CMAKE_COMMAND} -E copy ${large} ${copy}
+        COMMAND ${GZIP} -9 -n -k -f ${copy}
+        COMMAND ${BROTLI} -q 11 -k -f ${copy}
+        DEPENDS ${large} bitovichok
+        VERBATIM)
+    list(APPEND compressed_copies ${copy}.gz ${copy}.br)
+endforeach()
+
+# The folder a web server serves: the page, Qt's loader, the program and the task files that
+# the program reads from beside the page, with the compressed copies; the teacher's guide with
+# its pictures; the program's licence, and those of what is built into it: Qt (with where its
+# source comes from, written by build-qt.sh) and the Liberation fonts.
+# packaging/browser/package.sh adds the note for the teacher and makes the zip.
+set(page_dir ${CMAKE_BINARY_DIR}/page)
 set(liberation_copyright /usr/share/doc/fonts-liberation/copyright)
 if(NOT EXISTS ${QT6_INSTALL_PREFIX}/licenses/SOURCE.txt)
     message(FATAL_ERROR "${QT6_INSTALL_PREFIX}/licenses is missing: build Qt with build-qt.sh")
@@ -52,12 +75,13 @@ add_custom_target(bitovichok-page ALL
     COMMAND ${CMAKE_COMMAND} -E make_directory ${page_dir}/guide ${page_dir}/licenses/fonts
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/browser/index.html
         ${program_dir}/bitovichok.js ${program_dir}/bitovichok.wasm ${program_dir}/qtloader.js
-        ${data_files} ${teacher_guide} ${page_dir}
+        ${compressed_copies} ${data_files} ${teacher_guide} ${page_dir}
     COMMAND ${CMAKE_COMMAND} -E copy ${guide_pictures} ${page_dir}/guide
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${page_dir}/LICENSE.txt
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${QT6_INSTALL_PREFIX}/licenses
         ${page_dir}/licenses/qt
     COMMAND ${CMAKE_COMMAND} -E copy ${liberation_copyright}
         ${page_dir}/licenses/fonts/liberation-copyright.txt
-    DEPENDS bitovichok browser/index.html ${data_files} ${teacher_guide} ${guide_pictures}
+    DEPENDS bitovichok browser/index.html ${compressed_copies} ${data_files} ${teacher_guide}
+        ${guide_pictures}
     VERBATIM)
