@@ -5,7 +5,8 @@
 # MSI package, the browser's zip) are the same bytes whoever builds them, in whichever folder,
 # whenever: makes them in this work tree, which must hold the commit unchanged (on CI a clean
 # clone, whose builds are there already), then in a clean clone of the commit in another
-# folder, and compares them by SHA-256. On a difference it prints diffoscope's summary of it and fails.
+# folder, and compares them by SHA-256. On a difference it prints diffoscope's summary of it
+# and fails.
 # The second build makes only what the packages need, with the Windows Qt and the Qt for
 # WebAssembly of the cache. Needs the packages of the README's Windows and browser commands and
 # git. With --debian-only it makes and compares the Debian package alone, which needs neither:
