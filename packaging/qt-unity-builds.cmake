@@ -21,7 +21,11 @@ if(NOT COMMAND _bitovichok_unity_builds)
                 TARGET_DIRECTORY Gui PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
         endif()
         if(TARGET BundledHarfbuzz)
+            # Its sources are named relative to its own folder, and would be taken as files of
+            # this one.
             get_target_property(harfbuzz_sources BundledHarfbuzz SOURCES)
+            get_target_property(harfbuzz_sources_dir BundledHarfbuzz SOURCE_DIR)
+            list(TRANSFORM harfbuzz_sources PREPEND "${harfbuzz_sources_dir}/" REGEX "^[^/$]")
             list(FILTER harfbuzz_sources EXCLUDE REGEX "/hb-subset[^/]*$")
             set_property(TARGET BundledHarfbuzz PROPERTY SOURCES ${harfbuzz_sources})
             set_source_files_properties(${harfbuzz_sources} TARGET_DIRECTORY BundledHarfbuzz
