@@ -199,6 +199,13 @@ class TrainerPage:
         """Text typed at the keyboard focus, as a keyboard layout of the pupil's language gives it."""
         self.browser.call('Input.insertText', text=text)
 
+    def type_by_keys(self, text):
+        """Text typed key by key, each character a key of its own, as a keyboard sends it."""
+        for character in text:
+            self.browser.call('Input.dispatchKeyEvent', type='keyDown', key=character,
+                              text=character)
+            self.browser.call('Input.dispatchKeyEvent', type='keyUp', key=character)
+
     def press(self, key):
         """One of KEYS pressed and released."""
         pressed = KEYS[key]
