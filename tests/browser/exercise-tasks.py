@@ -43,15 +43,17 @@ class ExerciseRun:
         return self.page.words().get(f'{self.exercise.form}.{control}')
 
     def expect_heading(self, number):
-        self.page.wait_for_words(
-            lambda words: words.get(f'{self.exercise.form}.Label3') == f'Задание {number}')
+        heading = f'Задание {number}'
+        wait_for(lambda: self.word('Label3') == heading, 10,
+                 lambda: f'the heading says {self.word("Label3")!r}, not {heading!r}')
 
     def feedback_colours(self):
         return self.page.colours(self.window, *self.exercise.feedback)
 
     def expect_feedback(self, text, colour):
         """The feedback line says `text` and is drawn in `colour` (nothing drawn when None)."""
-        self.page.wait_for_words(lambda words: words.get(f'{self.exercise.form}.Label5') == text)
+        wait_for(lambda: self.word('Label5') == text, 10,
+                 lambda: f'the feedback line says {self.word("Label5")!r}, not {text!r}')
         if colour:
             wait_for(lambda: self.feedback_colours()[colour] >= DRAWN, 10,
                      lambda: f'{text!r} not drawn in {colour}: {self.feedback_colours()}')
