@@ -8,7 +8,8 @@
 On a copy of the folder, for each case of the table: opening the exercise that reads the file
 brings the error box over the main window instead of the exercise; OK goes back to the main
 window; once the teacher has put the file back on the server, the exercise opens with it; with
-the file broken again, «Отмена» ends the program and the page says so. A teacher's new 1.txt
+the file broken again, the box names the file and what is wrong, and «Отмена» ends the program
+and the page says so. A teacher's new 1.txt
 is read at the next opening: its picture, painted, is the right answer.
 """
 
@@ -31,12 +32,13 @@ def truncated(path):
         damaged.truncate(os.path.getsize(path) // 2)
 
 
-# Each file, how it is broken, and the exercise that reads it as it opens.
+# Each file, how it is broken, the exercise that reads it as it opens, and what the error box
+# says besides the file's name.
 CASES = [
-    ('1.txt', os.remove, GRAPHICS),
-    ('1.txt', truncated, GRAPHICS),
-    ('15.png', os.remove, SOUND),
-    ('15.png', truncated, SOUND),
+    ('1.txt', os.remove, GRAPHICS, 'файл не найден'),
+    ('1.txt', truncated, GRAPHICS, 'в файле должно быть ровно 8 строк'),
+    ('15.png', os.remove, SOUND, 'файл не найден'),
+    ('15.png', truncated, SOUND, 'повреждён'),
 ]
 
 # A teacher's own picture for the first graphics task, in place of 1.txt.
@@ -65,7 +67,15 @@ def click_in_box(page, box, button):
     page.click(box['x'] + box['width'] - button[0], box['y'] + box['height'] - button[1])
 
 
-def check_broken_file(served, kept, name, breaking, exercise):
+def error_message(page):
+    """The error box's message, from Qt's screen-reader elements; with them on, the main
+    window takes no more clicks, so they are asked for only as the last box of a page."""
+    page.start_screen_reader_support()
+    return page.wait_for_words(lambda words: words.get('QMessageBox.qt_msgbox_label'))[
+        'QMessageBox.qt_msgbox_label']
+
+
+def check_broken_file(served, kept, name, breaking, exercise, said):
     page = TrainerPage(served)
     try:
         click_in_box(page, open_error_box(page, exercise), OK_BUTTON)
@@ -82,7 +92,11 @@ def check_broken_file(served, kept, name, breaking, exercise):
     breaking(os.path.join(served, name))
     page = TrainerPage(served)
     try:
-        click_in_box(page, open_error_box(page, exercise), CANCEL_BUTTON)
+        error_box = open_error_box(page, exercise)
+        message = error_message(page)
+        print('error box says:', message)
+        assert f'«{name}»' in message and said in message, message
+        click_in_box(page, error_box, CANCEL_BUTTON)
         message = page.wait_for_message()
         assert message == 'Битовичок закончил работу.', message
         assert page.windows() == [], page.windows()
@@ -115,11 +129,11 @@ def main():
     served = os.path.join(folder, 'page')
     shutil.copytree(sys.argv[1], served)
     try:
-        for name, breaking, exercise in CASES:
+        for name, breaking, exercise, said in CASES:
             kept = os.path.join(folder, name)
             shutil.copy(os.path.join(served, name), kept)
             breaking(os.path.join(served, name))
-            check_broken_file(served, kept, name, breaking, exercise)
+            check_broken_file(served, kept, name, breaking, exercise, said)
             print(f'PASS: {name} {breaking.__name__}: the error box; OK goes on, «Отмена» ends')
         check_replaced_rows(served)
     finally:
