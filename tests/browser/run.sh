@@ -6,4 +6,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 packaging/browser/build.sh
-ctest --test-dir build-browser --output-on-failure
+# Two at a time: a third less time on two cores, each test with its own Chromium and server.
+ctest --test-dir build-browser -j2 --output-on-failure
