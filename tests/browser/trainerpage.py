@@ -13,7 +13,8 @@ MAIN_WINDOW_SIZE = (712, 413)
 # The main window's menu bar in the browser, above the controls' area.
 MENU_BAR_HEIGHT = 24
 
-# Every element of Qt's windows, which Qt keeps in a shadow tree of the page's container.
+# Every element of Qt's windows, which Qt keeps in a shadow tree of the page's container, and
+# the canvas of one window.
 ELEMENTS = '''function elements(selector) {
   const found = [];
   const walk = node => {
@@ -26,6 +27,13 @@ ELEMENTS = '''function elements(selector) {
   };
   walk(document);
   return found;
+}
+// The drawing surface of the window whose canvas lies at a place of the page.
+function canvasAt(left, top) {
+  return elements('canvas.qt-window-content').find(element => {
+    const box = element.getBoundingClientRect();
+    return box.x === left && box.y === top;
+  });
 }
 '''
 
@@ -55,13 +63,9 @@ WINDOWS = ELEMENTS + '''(() => {
   return found;
 })()'''
 
-# The colours of a rectangle of the window whose canvas lies at a place of the page, with how
-# many pixels show each.
+# The colours of a rectangle of a window's canvas, with how many pixels show each.
 REGION_COLOURS = ELEMENTS + '''((left, top, x, y, width, height) => {
-  const canvas = elements('canvas.qt-window-content').find(element => {
-    const box = element.getBoundingClientRect();
-    return box.x === left && box.y === top;
-  });
+  const canvas = canvasAt(left, top);
   const pixels = canvas.getContext('2d').getImageData(x, y, width, height).data;
   const counts = new Map();
   for (let at = 0; at < pixels.length; at += 4) {
@@ -71,24 +75,16 @@ REGION_COLOURS = ELEMENTS + '''((left, top, x, y, width, height) => {
   return [...counts.entries()];
 })'''
 
-# The place and size on the page of the window, frame and title bar, whose canvas lies at a
-# place of the page.
+# The place and size on the page of a window with its frame and title bar.
 WINDOW_FRAME = ELEMENTS + '''((left, top) => {
-  const canvas = elements('canvas.qt-window-content').find(element => {
-    const box = element.getBoundingClientRect();
-    return box.x === left && box.y === top;
-  });
+  const canvas = canvasAt(left, top);
   const box = canvas.closest('.qt-window').getBoundingClientRect();
   return {x: box.x, y: box.y, width: box.width, height: box.height, scale: 1};
 })'''
 
-# The middle of the close box in the title bar of the window whose canvas lies at a place of
-# the page: the last of the title bar's buttons.
+# The middle of the close box in a window's title bar: the last of the title bar's buttons.
 CLOSE_BOX = ELEMENTS + '''((left, top) => {
-  const canvas = elements('canvas.qt-window-content').find(element => {
-    const box = element.getBoundingClientRect();
-    return box.x === left && box.y === top;
-  });
+  const canvas = canvasAt(left, top);
   const buttons = canvas.closest('.qt-window').querySelectorAll('.title-bar .action-button');
   const box = buttons[buttons.length - 1].getBoundingClientRect();
   return [box.x + box.width / 2, box.y + box.height / 2];
@@ -96,9 +92,10 @@ CLOSE_BOX = ELEMENTS + '''((left, top) => {
 
 # The words of the windows as Qt gives them to a screen reader: once its support is on, Qt puts
 # beside each canvas an element for each control, named by the objects' names
-# (QApplication.TForm3.Label5). A label is a read-only text area holding its text, a line edit
-# an input holding what was typed, a button holds its caption. These are what the page itself
-# offers of its words; reading them needs no font knowledge and no picture of the text.
+# (QApplication.TForm3.Label5). A label is a read-only text area holding what a screen reader
+# is to say of it, mostly its text; a button holds its caption; a line edit's input does not
+# follow what is typed. These are what the page itself offers of its words; reading them needs
+# no font knowledge and no picture of the text.
 WORDS = ELEMENTS + '''(() => {
   const words = {};
   for (const element of elements('[id^="QApplication."]')) {
@@ -115,7 +112,7 @@ SCREEN_READER_BUTTONS = ELEMENTS + '''(() => {
   return buttons.length;
 })()'''
 
-# The keys a pupil uses without a mouse, as Chromium names them.
+# The keys the checks press, as Chromium names them.
 KEYS = {
     'Tab': {'key': 'Tab', 'code': 'Tab', 'windowsVirtualKeyCode': 9},
     'Space': {'key': ' ', 'code': 'Space', 'windowsVirtualKeyCode': 32, 'text': ' '},
@@ -129,6 +126,7 @@ MESSAGE = '''(() => {
   return getComputedStyle(message).display === 'none' ? ''
       : document.getElementById('message-text').textContent;
 })()'''
+
 
 def wait_for(condition, timeout, told):
     """Waits until condition() gives something true, and returns it; else raises with told()."""
