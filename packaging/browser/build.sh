@@ -15,7 +15,7 @@ export PATH=$EMSDK:$PATH
 # Debian's Qt (since 6.8) loads the CMake packages of no plugin unless asked to; a static
 # program without them has no platform plugin and stops at its start.
 "$qt/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF -DBUILD_TESTING=OFF \
+    -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 cmake --build "$build" --target bitovichok-page
 packaging/browser/package.sh "$build"

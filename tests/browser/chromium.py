@@ -124,8 +124,10 @@ class Browser:
                          for argument in event['params']['args'])
                 for event in self.events if event.get('method') == 'Runtime.consoleAPICalled']
 
-    def screenshot(self, path):
-        data = self.call('Page.captureScreenshot', format='png')['data']
+    def screenshot(self, path, clip=None):
+        """A picture of the page, or of the rectangle `clip` (x, y, width, height, scale) of it."""
+        options = {'clip': clip} if clip else {}
+        data = self.call('Page.captureScreenshot', format='png', **options)['data']
         with open(path, 'wb') as picture:
             picture.write(base64.b64decode(data))
 
