@@ -46,16 +46,21 @@ find_program(GZIP gzip REQUIRED)
 find_program(BROTLI brotli REQUIRED)
 set(compressed_dir ${CMAKE_BINARY_DIR}/compressed)
 set(compressed_copies)
+# The program's files are made by its link, on which a command that names the program depends.
 foreach(large IN ITEMS ${CMAKE_CURRENT_SOURCE_DIR}/browser/index.html
         ${program_dir}/qtloader.js ${program_dir}/bitovichok.js ${program_dir}/bitovichok.wasm)
     cmake_path(GET large FILENAME name)
     set(copy ${compressed_dir}/${name})
+    set(made_from bitovichok)
+    if(name STREQUAL "index.html")
+        set(made_from ${large})
+    endif()
     add_custom_command(OUTPUT ${copy}.gz ${copy}.br
         COMMAND ${CMAKE_COMMAND} -E make_directory ${compressed_dir}
         COMMAND ${CMAKE_COMMAND} -E copy ${large} ${copy}
         COMMAND ${GZIP} -9 -n -k -f ${copy}
         COMMAND ${BROTLI} -q 11 -k -f ${copy}
-        DEPENDS ${large} bitovichok
+        DEPENDS ${made_from}
         VERBATIM)
     list(APPEND compressed_copies ${copy}.gz ${copy}.br)
 endforeach()
