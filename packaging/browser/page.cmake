@@ -28,11 +28,8 @@ set_source_files_properties(browser/qt.conf PROPERTIES QT_RESOURCE_ALIAS qt/etc/
 qt_add_resources(bitovichok browser_runtime PREFIX "/"
     FILES ${liberation_fonts} ${qt_russian} browser/qt.conf)
 
-# - Asyncify lets the program wait in a nested event loop, as every exercise window and error
-#   box does (ShowModal, QMessageBox::exec); without it the first one leaves the program dead.
-# - The oldest browsers of the school computers still in use: the last that Windows 7 has.
-target_link_options(bitovichok PRIVATE "SHELL:-s ASYNCIFY" "SHELL:-s ASYNCIFY_STACK_SIZE=65536"
-    -Os "SHELL:-s MIN_CHROME_VERSION=109" "SHELL:-s MIN_FIREFOX_VERSION=115")
+include(${CMAKE_CURRENT_LIST_DIR}/linking.cmake)
+bitovichok_link_for_browser(bitovichok)
 
 # The folder a web server serves: the page, Qt's loader, the program and the task files that
 # the program reads from beside the page.
