@@ -27,9 +27,19 @@ BYTES_GOAL = 1.5e6
 CLASS_SIZE = 30
 LINKS = (('100 Mbit/s', 100e6), ('1 Gbit/s', 1e9))
 
-# Notes, in the page's own clock (milliseconds since navigation began), the first time Qt puts
-# pixels into a window's drawing surface: Qt draws a window by putImageData into its canvas.
+# Notes, in the page's own clock (milliseconds since navigation began), when the program's
+# WebAssembly is downloaded, compiled and instantiated, and the first time Qt puts pixels into
+# a window's drawing surface: Qt draws a window by putImageData into its canvas.
 FIRST_FRAME_OBSERVER = '''(() => {
+  for (const name of ['instantiate', 'instantiateStreaming']) {
+    const instantiate = WebAssembly[name];
+    WebAssembly[name] = function (...parameters) {
+      return instantiate.apply(this, parameters).then(result => {
+        window.instantiated ??= performance.now();
+        return result;
+      });
+    };
+  }
   const put = CanvasRenderingContext2D.prototype.putImageData;
   CanvasRenderingContext2D.prototype.putImageData = function (...parameters) {
     if (window.firstFrame === undefined && this.canvas.classList.contains('qt-window-content'))
@@ -75,6 +85,7 @@ class Opening:
                     raise TimeoutError(f'{url}: no window drawn within {timeout} s')
                 time.sleep(0.02)
             self.first_frame = first_frame / 1000
+            self.instantiated = browser.evaluate('window.instantiated') / 1000
             self.colours = browser.evaluate(CENTRE_ROW_COLOURS)
             self.files = self._wait_for_downloads(browser, deadline)
             self.load_event = browser.evaluate(LOAD_EVENT) / 1000
@@ -98,7 +109,7 @@ class Opening:
                         if m in ('Network.loadingFinished', 'Network.loadingFailed')}
             if started and started.keys() <= finished.keys():
                 return [(started[r].rsplit('/', 1)[-1], encodings.get(r, '-'), finished[r])
-                        for r in started]
+                        for r in started if started[r].startswith('http')]
             if time.monotonic() > deadline:
                 raise TimeoutError(f'requests still open: {set(started) - set(finished)}')
             time.sleep(0.05)
@@ -149,6 +160,13 @@ def main():
           f'(p25 {statistics.quantiles(ratios, n=4, method="inclusive")[0]:.3f} - '
           f'p75 {statistics.quantiles(ratios, n=4, method="inclusive")[2]:.3f}; '
           f'goal at most {TIME_GOAL})')
+    print('Of that: navigation to the program downloaded, compiled and instantiated, s')
+    for program in ('bare', 'trainer'):
+        print(f'  {program:<7} {spread([o.instantiated for o in openings[program]])}')
+    print('  and instantiated to the first frame (the program\'s own start), s')
+    for program in ('bare', 'trainer'):
+        own = [o.first_frame - o.instantiated for o in openings[program]]
+        print(f'  {program:<7} {spread(own)}')
     print('Navigation to the load event, s (for reference)')
     for program in ('bare', 'trainer'):
         print(f'  {program:<7} {spread([o.load_event for o in openings[program]])}')
