@@ -25,7 +25,9 @@ if(NOT EXISTS ${qt_russian})
 endif()
 set_source_files_properties(${qt_russian} PROPERTIES QT_RESOURCE_ALIAS qt/translations/qtbase_ru.qm)
 set_source_files_properties(browser/qt.conf PROPERTIES QT_RESOURCE_ALIAS qt/etc/qt.conf)
-qt_add_resources(bitovichok browser_runtime PREFIX "/"
+# Stored as they are, not compressed by rcc: the web server's brotli or gzip compresses them at
+# least as well, and the program then need not inflate them at its start (about 10 ms of it).
+qt_add_resources(bitovichok browser_runtime PREFIX "/" OPTIONS --no-compress
     FILES ${liberation_fonts} ${qt_russian} browser/qt.conf)
 
 include(${CMAKE_CURRENT_LIST_DIR}/linking.cmake)
