@@ -47,7 +47,8 @@ FIRST_FRAME_OBSERVER = '''(() => {
     return put.apply(this, parameters);
   };
 })()'''
-# The drawn window is more than a plain surface: the number of colours its centre row shows.
+# The number of colours the centre row of the window drawn first shows: more than one, when
+# the window is drawn and not a plain surface.
 CENTRE_ROW_COLOURS = '''(() => {
   const walk = node => {
     for (const element of node.querySelectorAll('*')) {
@@ -86,7 +87,8 @@ class Opening:
                 time.sleep(0.02)
             self.first_frame = first_frame / 1000
             self.instantiated = browser.evaluate('window.instantiated') / 1000
-            self.colours = browser.evaluate(CENTRE_ROW_COLOURS)
+            if browser.evaluate(CENTRE_ROW_COLOURS) < 2:
+                raise RuntimeError(f'{url}: the window drawn first shows one colour')
             self.files = self._wait_for_downloads(browser, deadline)
             self.load_event = browser.evaluate(LOAD_EVENT) / 1000
         finally:
@@ -146,9 +148,6 @@ def main():
         print(f'Downloaded by one opening of the {program}, as sent (Content-Encoding):')
         for name, encoding, size in sorted(openings[program][0].files):
             print(f'  {name:<18} {encoding:<5} {size:>10} bytes')
-    blank = [o.colours for runs in openings.values() for o in runs if o.colours < 2]
-    if blank:
-        print(f'WARNING: {len(blank)} first frames measured on a window of one colour')
 
     print('Navigation to the first frame of the window, s')
     times = {program: [o.first_frame for o in runs] for program, runs in openings.items()}
@@ -156,10 +155,8 @@ def main():
         print(f'  {program:<7} {spread(times[program])}')
     ratios = [t / b for t, b in zip(times['trainer'], times['bare'])]
     ratio = statistics.median(ratios)
-    print(f'  ratio trainer / bare, median of paired openings: {ratio:.3f} '
-          f'(p25 {statistics.quantiles(ratios, n=4, method="inclusive")[0]:.3f} - '
-          f'p75 {statistics.quantiles(ratios, n=4, method="inclusive")[2]:.3f}; '
-          f'goal at most {TIME_GOAL})')
+    print(f'  ratio trainer / bare, of paired openings: {spread(ratios)}; '
+          f'goal at most {TIME_GOAL}')
     print('Of that: navigation to the program downloaded, compiled and instantiated, s')
     for program in ('bare', 'trainer'):
         print(f'  {program:<7} {spread([o.instantiated for o in openings[program]])}')
