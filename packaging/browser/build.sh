@@ -3,7 +3,10 @@
 # SPDX-FileCopyrightText: 2027 Команда Битовичка <bitovichok@example.org>
 # Makes the trainer for the browser, in one go: the Qt for WebAssembly it needs (built once by
 # build-qt.sh and kept in a cache folder), the program, and the folder of static files that a
-# web server serves, in build-browser/page/, with its zip package in build-browser/packages/.
+# web server serves, in build-browser/page/, with its zip package in build-browser/packages/;
+# and the further targets named as arguments.
+#
+#   packaging/browser/build.sh [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=$PWD/build-browser
@@ -17,5 +20,5 @@ export PATH=$EMSDK:$PATH
 "$qt/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-cmake --build "$build" --target bitovichok-page
+cmake --build "$build" --target bitovichok-page "$@"
 packaging/browser/package.sh "$build"

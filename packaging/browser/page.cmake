@@ -27,14 +27,13 @@ set_source_files_properties(${qt_russian} PROPERTIES QT_RESOURCE_ALIAS qt/transl
 set_source_files_properties(browser/qt.conf PROPERTIES QT_RESOURCE_ALIAS qt/etc/qt.conf)
 # The resource compiler writes each file's time, and qt.conf's is that of the clone.
 bitovichok_custom_commands_at_source_date()
-qt_add_resources(bitovichok browser_runtime PREFIX "/"
+# Stored as they are, not compressed by rcc: the web server's brotli or gzip compresses them at
+# least as well, and the program then need not inflate them at its start (about 10 ms of it).
+qt_add_resources(bitovichok browser_runtime PREFIX "/" OPTIONS --no-compress
     FILES ${liberation_fonts} ${qt_russian} browser/qt.conf)
 
-# - Asyncify lets the program wait in a nested event loop, as every exercise window and error
-#   box does (ShowModal, QMessageBox::exec); without it the first one leaves the program dead.
-# - The oldest browsers of the school computers still in use: the last that Windows 7 has.
-target_link_options(bitovichok PRIVATE "SHELL:-s ASYNCIFY" "SHELL:-s ASYNCIFY_STACK_SIZE=65536"
-    -Os "SHELL:-s MIN_CHROME_VERSION=109" "SHELL:-s MIN_FIREFOX_VERSION=115")
+include(${CMAKE_CURRENT_LIST_DIR}/linking.cmake)
+bitovichok_link_for_browser(bitovichok)
 
 set(program_dir $<TARGET_FILE_DIR:bitovichok>)
 
