@@ -10,7 +10,7 @@ FOLDER holds run.log (each output line after the time it was printed, in seconds
 and cpu.log (every second: the time, then the CPU time of the run's cores in hundredths of a
 second: user, nice, system, I/O wait, interrupts). The run's processes are alone on its cores,
 so the CPU time of the cores during a step is that step's, with what ran beside it. What runs
-at the lowest priority (the Windows Qt's build, beside the Linux stages) counts as nice time,
+at the lowest priority (the two Qts' builds, beside the stages) counts as nice time,
 and is shown apart."""
 
 import bisect
@@ -169,7 +169,7 @@ def main():
     first, last = cores.niced_span()
     if first:
         cpu, nice = cores.between(first, last)
-        row("(niced, beside the stages: the Windows Qt)", minutes(last - first), "", minutes(nice))
+        row("(niced, beside the stages: the two Qts)", minutes(last - first), "", minutes(nice))
 
     print("\n### Package installs and builds\n")
     row("stage", "build", "steps", "wall min", "CPU min", "of it niced")
