@@ -41,7 +41,8 @@ fetch_qt_base_source "$work" "$version"
 # - Debian's tarball has no SQLite, which Qt's default SQL drivers want: SQL is off, as is
 #   everything the trainer does not use: Network (the task files come by the page's own
 #   request), XML, printing, the GIF, ICO and PDF formats, and Qt's test library (the tests
-#   run on Linux and Windows).
+#   run on Linux and Windows). The item views, the graphics view and style sheets, which only
+#   the Windows styles need beside the trainer's windows, are off too.
 # - Off in Core, Gui and Widgets, as in the Windows Qt: the features nothing of the trainer
 #   uses (qt-base.sh).
 # - Optimised for size: a smaller program to download.
@@ -51,7 +52,8 @@ mkdir -p "$work/build"
 (cd "$work/build" && "$work/source/configure" -prefix "$prefix" -platform wasm-emscripten \
     -qt-host-path /usr -release -static -optimize-size -nomake examples -nomake tests \
     -no-feature-sql -no-feature-network -no-feature-xml -no-feature-printsupport \
-    -no-feature-gif -no-feature-ico -no-feature-pdf -no-feature-testlib -- \
+    -no-feature-gif -no-feature-ico -no-feature-pdf -no-feature-testlib \
+    -no-feature-itemviews -no-feature-graphicsview -no-feature-style-stylesheet -- \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DQT_BUILD_BENCHMARKS=OFF \
     -DCMAKE_PROJECT_INCLUDE="$here/../qt-unity-builds.cmake" \
     "${unused_qt_features[@]}" \
