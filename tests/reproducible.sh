@@ -24,17 +24,26 @@ if [ -n "$(git -C "$project" status --porcelain)" ]; then
 fi
 
 # Builds the program and the five packages in the work tree TREE (again, where anything is not
-# up to date), with its output in the file LOG.
+# up to date), with its output in the file LOG (the browser's in LOG.browser). The browser's
+# zip is made beside the others: its long steps of one thread (the optimiser of the link,
+# brotli) leave a core that the other builds use.
 build_packages() {
-    local tree=$1 log=$2 start=$SECONDS
-    if ! (cd "$tree" &&
+    local tree=$1 log=$2 start=$SECONDS browser='' failed=''
+    if ! $debian_only; then
+        (cd "$tree" && packaging/browser/build.sh) >"$log.browser" 2>&1 &
+        browser=$!
+    fi
+    (cd "$tree" &&
         cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release &&
         cmake --build build --target bitovichok bitovichok-check &&
         (cd build && cpack -G DEB) &&
-        { $debian_only ||
-            { packaging/windows/build.sh --packages-only && packaging/browser/build.sh; }; }) \
-        >"$log" 2>&1; then
-        tail -n 40 "$log" >&2
+        { $debian_only || packaging/windows/build.sh --packages-only; }) >"$log" 2>&1 ||
+        failed=$log
+    if [ -n "$browser" ] && ! wait "$browser"; then
+        failed="$failed $log.browser"
+    fi
+    if [ -n "$failed" ]; then
+        for log in $failed; do tail -n 40 "$log" >&2; done
         echo "reproducible: the packages could not be built in $tree" >&2
         exit 1
     fi
