@@ -17,17 +17,9 @@ import sys
 import tempfile
 import time
 
-from trainerpage import MAIN_WINDOW_SIZE, TrainerPage
+from exercisewindows import GRAPHICS
+from trainerpage import TrainerPage, other_windows
 
-# Button3, «Кодирование графики», in the main window's area.
-GRAPHICS_BUTTON = (440 + 89, 216 + 12)
-
-KEYS = {
-    'Enter': dict(key='Enter', code='Enter', windowsVirtualKeyCode=13, text='\r'),
-    'Space': dict(key=' ', code='Space', windowsVirtualKeyCode=32, text=' '),
-    'Escape': dict(key='Escape', code='Escape', windowsVirtualKeyCode=27),
-    'Tab': dict(key='Tab', code='Tab', windowsVirtualKeyCode=9),
-}
 # The keys pressed in the box, and whether the program goes on (OK) or ends («Отмена»).
 CASES = [
     (['Enter'], 'ok'),
@@ -41,48 +33,19 @@ CASES = [
 SETTLING = 2
 
 
-# The title bars of Qt's windows, which Qt draws as elements of the page, not on the canvas.
-TITLES = '''(() => {
-  const found = [];
-  const walk = node => {
-    for (const element of node.querySelectorAll('*')) {
-      if (element.matches('.window-name'))
-        found.push(element.textContent);
-      if (element.shadowRoot)
-        walk(element.shadowRoot);
-    }
-  };
-  walk(document);
-  return found;
-})()'''
-
-
-def others(windows):
-    return [w for w in windows if (w['width'], w['height']) != MAIN_WINDOW_SIZE]
-
-
-def press(page, name):
-    for kind in ('keyDown', 'keyUp'):
-        event = dict(KEYS[name])
-        if kind == 'keyUp':
-            event.pop('text', None)
-        page.browser.call('Input.dispatchKeyEvent', type=kind, **event)
-
-
 def check(served, keys, answer):
     page = TrainerPage(served)
     try:
-        page.click_main_window_area(*GRAPHICS_BUTTON)
-        error_box = page.wait_for_windows(others)[0]
+        page.click_main_window_area(*GRAPHICS.main_button)
+        error_box = page.wait_for_windows(other_windows)[0]
         assert error_box['height'] < 200, error_box
-        titles = page.browser.evaluate(TITLES)
-        assert 'bitovichok' in titles, titles
+        assert error_box['title'] == 'bitovichok', error_box
         for name in keys:
-            press(page, name)
+            page.press(name)
         if answer == 'ok':
-            page.wait_for_windows(lambda windows: windows and not others(windows))
+            page.wait_for_windows(lambda windows: windows and not other_windows(windows))
             time.sleep(SETTLING)
-            assert not others(page.windows()), page.windows()
+            assert not other_windows(page.windows()), page.windows()
             assert page.message() == '', page.message()
         else:
             message = page.wait_for_message()

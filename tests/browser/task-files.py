@@ -19,7 +19,7 @@ import sys
 import tempfile
 
 from exercisewindows import GRAPHICS, GREEN, SOUND, cell_middle
-from trainerpage import MAIN_WINDOW_SIZE, TrainerPage, wait_for
+from trainerpage import TrainerPage, other_windows, wait_for
 
 # The error box's buttons, from its bottom right corner, as Qt lays them out in the browser.
 OK_BUTTON = (137, 25)
@@ -46,13 +46,9 @@ TEACHERS_ROWS = ['10000001', '01000010', '00100100', '00011000', '00011000', '00
                  '01000010', '10000001']
 
 
-def others(windows):
-    return [w for w in windows if (w['width'], w['height']) != MAIN_WINDOW_SIZE]
-
-
 def open_exercise(page, exercise):
     page.click_main_window_area(*exercise.main_button)
-    return page.wait_for_windows(others)[0]
+    return page.wait_for_windows(other_windows)[0]
 
 
 def open_error_box(page, exercise):
@@ -79,7 +75,7 @@ def check_broken_file(served, kept, name, breaking, exercise, said):
     page = TrainerPage(served)
     try:
         click_in_box(page, open_error_box(page, exercise), OK_BUTTON)
-        page.wait_for_windows(lambda windows: windows and not others(windows))
+        page.wait_for_windows(lambda windows: windows and not other_windows(windows))
         assert page.message() == '', page.message()
 
         shutil.copy(kept, served)

@@ -117,6 +117,7 @@ KEYS = {
     'Tab': {'key': 'Tab', 'code': 'Tab', 'windowsVirtualKeyCode': 9},
     'Space': {'key': ' ', 'code': 'Space', 'windowsVirtualKeyCode': 32, 'text': ' '},
     'Enter': {'key': 'Enter', 'code': 'Enter', 'windowsVirtualKeyCode': 13, 'text': '\r'},
+    'Escape': {'key': 'Escape', 'code': 'Escape', 'windowsVirtualKeyCode': 27},
     'Ctrl+A': {'key': 'a', 'code': 'KeyA', 'windowsVirtualKeyCode': 65, 'modifiers': 2},
 }
 
@@ -126,6 +127,11 @@ MESSAGE = '''(() => {
   return getComputedStyle(message).display === 'none' ? ''
       : document.getElementById('message-text').textContent;
 })()'''
+
+
+def other_windows(windows):
+    """The windows, of those the page shows, that are not the main window."""
+    return [w for w in windows if (w['width'], w['height']) != MAIN_WINDOW_SIZE]
 
 
 def wait_for(condition, timeout, told):
