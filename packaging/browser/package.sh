@@ -11,6 +11,8 @@
 #   package.sh BUILD
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+# shellcheck source=packaging/folder-package.sh
+source packaging/folder-package.sh
 build=$1
 page=$build/page
 SOURCE_DATE_EPOCH=$(cat "$build/source-date-epoch")
@@ -18,21 +20,14 @@ export SOURCE_DATE_EPOCH
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 name=bitovichok-$version-browser
 
-# The note as Notepad reads it best, Windows 7's too: with a byte-order mark and CRLF line ends.
-{ printf '\xef\xbb\xbf'; sed 's/$/\r/' packaging/browser/README.txt; } > "$page/README.txt"
+write_teacher_note packaging/browser/README.txt "$page/README.txt"
 tests/guide-opens-offline.sh "$page/teacher-guide.html"
-chmod -R u=rwX,go=rX "$page"
-find "$page" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+settle_files "$page"
 
 # The zip's files lie in a folder named as the package, the link to the page folder.
 packages=$build/packages
 rm -rf "$build/stage" "$packages"
 mkdir -p "$build/stage" "$packages"
 ln -s ../page "$build/stage/$name"
-# libarchive writes each file's access and change times beside the given time as well.
-(cd "$page" && find . -type f -printf "$name/%P\n" | LC_ALL=C sort) |
-    (cd "$build/stage" && cmake -E tar cf "$packages/$name.zip" --format=zip \
-        --files-from=/dev/stdin \
-        --mtime="$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S UTC')")
-strip-nondeterminism --type zip --timestamp "$SOURCE_DATE_EPOCH" "$packages/$name.zip"
+zip_folder "$build/stage" "$name" "$packages/$name.zip"
 ls -l "$packages"

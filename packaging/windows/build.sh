@@ -11,6 +11,8 @@
 #   build.sh [--packages-only]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+# shellcheck source=packaging/folder-package.sh
+source packaging/folder-package.sh
 root=$PWD
 build=$root/build-windows
 packages_only=false
@@ -47,13 +49,11 @@ packages=$build/packages
 rm -rf "$build/stage" "$packages"
 mkdir -p "$packages"
 cmake --install "$build" --prefix "$stage"
-# The note for the teacher as Notepad reads it best: with a byte-order mark and CRLF line ends.
-{ printf '\xef\xbb\xbf'; sed 's/$/\r/' packaging/windows/README.txt; } > "$stage/README.txt"
+write_teacher_note packaging/windows/README.txt "$stage/README.txt"
 find "$stage" -type f \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 packaging/windows/check-imports.sh "$stage"
 tests/guide-opens-offline.sh "$stage/teacher-guide.html"
-chmod -R u=rwX,go=rX "$stage"
-find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+settle_files "$stage"
 # Every list of files is sorted, so that the packages hold them in one order.
 (cd "$stage" && find . -type f -printf '%P\n' | LC_ALL=C sort) > "$build/stage-files"
 # The data files (a number and .txt or .png) are the teacher's: the installers keep a changed
@@ -61,11 +61,7 @@ find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 grep -xE '[0-9]+\.(txt|png)' "$build/stage-files" > "$build/data-files"
 mapfile -t data_files < "$build/data-files"
 
-# libarchive writes each file's access and change times beside the given time as well.
-(cd "$build/stage" && sed "s|^|$name/|" "$build/stage-files" |
-    cmake -E tar cf "$packages/$name.zip" --format=zip --files-from=/dev/stdin \
-        --mtime="$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S UTC')")
-strip-nondeterminism --type zip --timestamp "$SOURCE_DATE_EPOCH" "$packages/$name.zip"
+zip_folder "$build/stage" "$name" "$packages/$name.zip"
 
 # The installer installs exactly the files of the program folder and removes exactly those
 # that are not data files; it removes a data file only if the teacher left it unchanged.
