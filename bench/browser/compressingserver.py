@@ -4,7 +4,7 @@
 browser may take compressed goes brotli- or gzip-compressed, as the browser's Accept-Encoding
 allows (brotli first), with Content-Encoding; the `.br` and `.gz` copies beside a file are sent
 where they lie (nginx's brotli_static and gzip_static), else the file is compressed here, once,
-at the highest level, before anything is measured."""
+before anything is measured, at the levels of the page's own copies (gzip 9, brotli 10)."""
 
 import gzip
 import os
@@ -25,7 +25,7 @@ def compress(path, encoding):
         content = source.read()
     if encoding == 'gzip':
         return gzip.compress(content, compresslevel=9, mtime=0)
-    return subprocess.run(['brotli', '--quality=11', '--stdout', path], check=True,
+    return subprocess.run(['brotli', '--quality=10', '--stdout', path], check=True,
                           capture_output=True).stdout
 
 

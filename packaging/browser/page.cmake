@@ -39,7 +39,8 @@ set(program_dir $<TARGET_FILE_DIR:bitovichok>)
 
 # Beside each large file of the page its compressed copies, which a server that can sends in
 # its place (gzip to every browser, brotli to those that ask for it): made when the file
-# changes, not at every build, since brotli's best takes most of a minute for the program.
+# changes, not at every build. brotli's quality 10 takes half the time of its best, 11 (20
+# against 40 s for the program), for a copy 3 % larger.
 # gzip keeps neither the file's name nor its time in the copy (-n).
 find_program(GZIP gzip REQUIRED)
 find_program(BROTLI brotli REQUIRED)
@@ -58,7 +59,7 @@ foreach(large IN ITEMS ${CMAKE_CURRENT_SOURCE_DIR}/browser/index.html
         COMMAND ${CMAKE_COMMAND} -E make_directory ${compressed_dir}
         COMMAND ${CMAKE_COMMAND} -E copy ${large} ${copy}
         COMMAND ${GZIP} -9 -n -k -f ${copy}
-        COMMAND ${BROTLI} -q 11 -k -f ${copy}
+        COMMAND ${BROTLI} -q 10 -k -f ${copy}
         DEPENDS ${made_from}
         VERBATIM)
     list(APPEND compressed_copies ${copy}.gz ${copy}.br)
