@@ -4,9 +4,8 @@
 # Shows that the five packages of a commit (the Debian package, the Windows zip, installer and
 # MSI package, the browser's zip) are the same bytes whoever builds them, in whichever folder,
 # whenever: makes them in this work tree, which must hold the commit unchanged (on CI a clean
-# clone, whose builds are there already), then in a clean clone of the commit in another
-# folder, and compares them by SHA-256. On a difference it prints diffoscope's summary of it
-# and fails.
+# clone), and at the same time in a clean clone of the commit in another folder, and compares
+# them by SHA-256. On a difference it prints diffoscope's summary of it and fails.
 # The second build makes only what the packages need, with the Windows Qt and the Qt for
 # WebAssembly of the cache. Needs the packages of the README's Windows and browser commands and
 # git. With --debian-only it makes and compares the Debian package alone, which needs neither:
@@ -24,9 +23,10 @@ if [ -n "$(git -C "$project" status --porcelain)" ]; then
 fi
 
 # Builds the program and the five packages in the work tree TREE (again, where anything is not
-# up to date), with its output in the file LOG (the browser's in LOG.browser). The browser's
-# zip is made beside the others: its long steps of one thread (the optimiser of the link,
-# brotli) leave a core that the other builds use.
+# up to date), with its output in the file LOG (the browser's in LOG.browser); fails, with the
+# end of the log, if one could not be built. The browser's zip is made beside the others: its
+# long steps of one thread (the optimiser of the link, brotli) leave a core that the other
+# builds use.
 build_packages() {
     local tree=$1 log=$2 start=$SECONDS browser='' failed=''
     if ! $debian_only; then
@@ -45,7 +45,7 @@ build_packages() {
     if [ -n "$failed" ]; then
         for log in $failed; do tail -n 40 "$log" >&2; done
         echo "reproducible: the packages could not be built in $tree" >&2
-        exit 1
+        return 1
     fi
     echo "reproducible: built the packages in $tree in $((SECONDS - start)) s"
 }
@@ -57,10 +57,15 @@ packages_of() {
 
 second=$(mktemp -d /var/tmp/bitovichok-second-build-XXXXXX)
 trap 'rm -rf "$second"' EXIT
-build_packages "$project" "$second/first-build.log"
 git clone --quiet "$project" "$second/bitovichok"
 git -C "$second/bitovichok" checkout --quiet "$(git -C "$project" rev-parse HEAD)"
-build_packages "$second/bitovichok" "$second/second-build.log"
+# Both builds at once: where one waits on a step of one thread, the other fills the core.
+build_packages "$project" "$second/first-build.log" &
+first_build=$!
+built=true
+build_packages "$second/bitovichok" "$second/second-build.log" || built=false
+wait "$first_build" || built=false
+$built || exit 1
 
 mapfile -t first_packages < <(packages_of "$project")
 mapfile -t second_packages < <(packages_of "$second/bitovichok")
