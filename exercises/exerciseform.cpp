@@ -54,6 +54,10 @@ ExerciseForm::ExerciseForm(const QRect &clientArea, int &counter, ExerciseRules 
     : TForm(QStringLiteral("Двоичное кодирование"), clientArea), z(counter), rules(std::move(rules))
 {
     setAccessibleDescription(this->rules.kind);
+    focusAfterVerdictTimer = new QTimer(this);
+    focusAfterVerdictTimer->setSingleShot(true);
+    focusAfterVerdictTimer->setInterval(FocusAfterVerdictDelay);
+    connect(focusAfterVerdictTimer, &QTimer::timeout, this, &ExerciseForm::giveFocusAfterVerdict);
 }
 
 TLabel *ExerciseForm::newTitle(const QPoint &topLeft, const QString &caption)
@@ -149,15 +153,25 @@ void ExerciseForm::FormActivate()
 void ExerciseForm::changeEvent(QEvent *event)
 {
     TForm::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && taskAnnouncementPending) {
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    if (taskAnnouncementPending) {
         taskAnnouncementPending = false;
         announce(taskMessage());
+    }
+    // Active again while the focus waits for the verdict (another window took it for a moment):
+    // Qt would put the focus on the window's first control, the answer field, right after this
+    // event; it goes where the verdict sends it instead.
+    if (focusAfterVerdictTimer->isActive()) {
+        focusAfterVerdictTimer->stop();
+        giveFocusAfterVerdict();
     }
 }
 
 void ExerciseForm::hideEvent(QHideEvent *event)
 {
     taskAnnouncementPending = false;
+    focusAfterVerdictTimer->stop();
     TForm::hideEvent(event);
 }
 
@@ -207,11 +221,15 @@ void ExerciseForm::handOnFocusAfterVerdict(QWidget *control)
     // verdict finish.
     if (!control)
         return;
-    QTimer::singleShot(FocusAfterVerdictDelay, control, [this, control] {
-        // Unless the pupil has moved the focus meanwhile, or closed the window.
-        if (isVisible() && !focusWidget() && control->isEnabled())
-            control->setFocus(Qt::OtherFocusReason);
-    });
+    focusAfterVerdict = control;
+    focusAfterVerdictTimer->start();
+}
+
+void ExerciseForm::giveFocusAfterVerdict()
+{
+    // Unless the pupil has moved the focus meanwhile.
+    if (focusAfterVerdict && !focusWidget() && focusAfterVerdict->isEnabled())
+        focusAfterVerdict->setFocus(Qt::OtherFocusReason);
 }
 
 void ExerciseForm::Button2Click()

@@ -6,8 +6,10 @@
 #include "form.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
+class QTimer;
 class TAnnouncer;
 class TButton;
 class TEdit;
@@ -118,6 +120,7 @@ private:
     void reportRight();
     // The keyboard focus, let go by Check, comes to the control after the verdict.
     void handOnFocusAfterVerdict(QWidget *control);
+    void giveFocusAfterVerdict();
 
     const ExerciseRules rules;
     // The task as it is announced: its heading and its text, ended as a sentence.
@@ -127,6 +130,9 @@ private:
     TAnnouncer *announcer = nullptr;
     // The opening's task, announced once the window is active.
     bool taskAnnouncementPending = false;
+    // The control that gets the keyboard focus after the verdict, while it waits for it.
+    QPointer<QWidget> focusAfterVerdict;
+    QTimer *focusAfterVerdictTimer = nullptr;
     // The instruction line as screen readers last read it out.
     QString heardInstruction;
 };

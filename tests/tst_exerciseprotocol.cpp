@@ -577,13 +577,19 @@ void TestExerciseProtocol::checkFromTheKeyboardHandsOnTheFocus_data()
 {
     QTest::addColumn<Topic>("topic");
     QTest::addColumn<bool>("lastTask");
+    QTest::addColumn<bool>("anotherWindowMeanwhile");
     QTest::addColumn<QString>("focused");
     for (const Topic topic : Topics) {
-        QTest::addRow("%s, first task", facts(topic).name) << topic << false << "Button2";
+        QTest::addRow("%s, first task", facts(topic).name) << topic << false << false << "Button2";
         // Next stays enabled after the graphics exercise's last task, and takes the focus.
         QTest::addRow("%s, last task", facts(topic).name)
-            << topic << true << (topic == Topic::Graphics ? "Button2" : "Edit1");
+            << topic << true << false << (topic == Topic::Graphics ? "Button2" : "Edit1");
     }
+    // Another window takes the activation for a moment while the focus waits for the verdict;
+    // back in the exercise window, Qt would give the focus to its first control, the answer
+    // field.
+    QTest::addRow("text, first task, another window meanwhile")
+        << Topic::Text << false << true << "Button2";
 }
 
 // Check, pressed from the keyboard, disables itself, and the focus goes on: to Next after a
@@ -593,6 +599,7 @@ void TestExerciseProtocol::checkFromTheKeyboardHandsOnTheFocus()
 {
     QFETCH(Topic, topic);
     QFETCH(bool, lastTask);
+    QFETCH(bool, anotherWindowMeanwhile);
     QFETCH(QString, focused);
     const ExerciseWindow window = exerciseWindow(topic);
     QVERIFY(window.form->open());
@@ -608,6 +615,14 @@ void TestExerciseProtocol::checkFromTheKeyboardHandsOnTheFocus()
     QCOMPARE(feedback(window)->caption(), lastTask ? facts(topic).finalMessage : Right);
     // The focus arrives only after the verdict has gone to screen readers.
     QVERIFY(!QApplication::focusWidget());
+    if (anotherWindowMeanwhile) {
+        QWidget other(window.form, Qt::Window);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        window.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.form));
+    }
     QTRY_VERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), focused);
     QCOMPARE(shownAnswer(window), rightAnswer(topic, task));
